@@ -1,0 +1,45 @@
+# Top-level entry points. Each one installs what is missing first (scripts/install-deps).
+BUILD      ?= build
+BUILD_ASAN ?= build-asan
+BUILD_TSAN ?= build-tsan
+JOBS       ?= 2
+CMAKE_ARGS ?=
+
+.PHONY: all deps build demo test test-asan test-tsan bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS)
+
+# The main job: one exchange with the stand-in printer through the library.
+demo: build
+	scripts/demo $(BUILD)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B $(BUILD_ASAN) -DTALLY_SANITIZE=address -DTALLY_WITH_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(BUILD_ASAN) -j$(JOBS)
+	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j$(JOBS)
+
+# The threaded tests under ThreadSanitizer.
+test-tsan: deps
+	cmake -S . -B $(BUILD_TSAN) -DTALLY_SANITIZE=thread -DTALLY_WITH_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(BUILD_TSAN) -j$(JOBS)
+	ctest --test-dir $(BUILD_TSAN) --output-on-failure -j$(JOBS) -L threaded
+
+bench: deps
+	scripts/install-deps --bench
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS)
+	scripts/bench $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN)

@@ -1,0 +1,23 @@
+# tally_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
+#                [TIMEOUT <seconds>])
+# Builds one GoogleTest program and registers each of its tests with CTest.
+# Label "threaded" marks the tests that also run under ThreadSanitizer; "root" marks tests
+# that need root (network namespaces, raw sockets) and skip themselves without it.
+function(tally_add_test)
+  cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Tests find the programs they drive (build/bin/...) and their fixtures through these.
+  target_compile_definitions(${T_NAME} PRIVATE TALLY_BUILD_DIR="${CMAKE_BINARY_DIR}"
+                                               TALLY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(props TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                       PROPERTIES ${props})
+endfunction()
