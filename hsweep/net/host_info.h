@@ -1,0 +1,25 @@
+// What the scanner learns about a host that answered: its name and its hardware address.
+//
+// Both calls block and are safe to call from any thread. Addresses are in host order, first
+// octet in the top byte. Failures are not errors: they give the empty text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hsweep::net {
+
+// The host name that the resolver gives for addr (reverse lookup), "" when there is none.
+std::string ReverseLookup(uint32_t addr);
+
+// The hardware address of addr as six lower-case hexadecimal pairs joined by colons
+// ("00:1a:2b:3c:4d:5e"). Taken from the kernel's neighbour table; when the table has no
+// complete entry, an ARP request is sent on the interface that routes to addr and the table
+// is read again, waiting at most timeout_ms. "" when unknown (no answer, not on a local
+// link, loopback).
+std::string MacAddress(uint32_t addr, int timeout_ms);
+
+// Six bytes in the text form above.
+std::string FormatMac(const uint8_t (&bytes)[6]);
+
+}  // namespace hsweep::net

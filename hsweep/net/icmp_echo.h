@@ -1,0 +1,44 @@
+// One ICMP echo exchange at a time, for one ping worker.
+//
+// Rules:
+// - One instance per worker thread; an instance is never shared between threads.
+// - Open() prefers the unprivileged ping socket and falls back to a raw ICMP socket. When
+//   neither can be opened it returns nullptr and a text the user can act on.
+// - Ping() sends one echo request with 56 data bytes and time-to-live 64 and blocks until
+//   the matching reply arrives or timeout_ms has passed. Only the reply to this very
+//   request counts: a raw socket sees the replies of every socket in the system, so replies
+//   are matched by source address, identifier and sequence number.
+// - Addresses are in host order, first octet in the top byte (10.0.0.1 is 0x0A000001).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace hsweep::net {
+
+class IcmpEcho {
+  public:
+    // Number of data bytes carried by every echo request.
+    static constexpr int kDataBytes = 56;
+    // Time-to-live of every echo request.
+    static constexpr int kTimeToLive = 64;
+
+    static std::unique_ptr<IcmpEcho> Open(std::string* error);
+
+    virtual ~IcmpEcho() = default;
+    IcmpEcho(const IcmpEcho&) = delete;
+    IcmpEcho& operator=(const IcmpEcho&) = delete;
+
+    // True when addr answered within timeout_ms. A time-out of 0 or less sends the request
+    // and only collects a reply that is already there.
+    virtual bool Ping(uint32_t addr_host_order, int timeout_ms) = 0;
+
+    // True when this instance uses a raw socket (the unprivileged kind was not allowed).
+    virtual bool IsRaw() const = 0;
+
+  protected:
+    IcmpEcho() = default;
+};
+
+}  // namespace hsweep::net
