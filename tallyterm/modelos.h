@@ -87,9 +87,11 @@ enum PrinterVersions {
 
 // An action: runs while a command is built, asks its own questions and writes its part of the
 // command at `Buffer` (the current write position inside the 1024-byte command buffer, zero
-// beyond what is written). Returns the number of characters written; writes no separator after
-// its text.
-using ACTION = int (*)(unsigned char CodOper, char* Buffer);
+// beyond what is written). `Room` is the number of bytes left in that buffer from `Buffer` on,
+// its terminating NUL included: the action writes at most `Room` - 1 characters, however long
+// the answers typed. Returns the number of characters written; writes no separator after its
+// text.
+using ACTION = int (*)(unsigned char CodOper, char* Buffer, int Room);
 
 // One field of a form. A form is an array of these ending with an entry whose `Msg` is null.
 struct Formatos {
