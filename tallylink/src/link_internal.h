@@ -3,6 +3,8 @@
 #ifndef TALLYLINK_LINK_INTERNAL_H
 #define TALLYLINK_LINK_INTERNAL_H
 
+#include <type_traits>
+
 #include "tallylink.h"
 
 // One time-stamped line in the diagnostic log, when a log file is set.
@@ -19,5 +21,43 @@ extern int CommandRetries;
 
 // Called between the 200 ms slices of a busy wait; may be null.
 extern IdleHandlerFn IdleHandler;
+
+// Process-wide settings are plain shared values that callers may write at any time; the library
+// reads and writes them through these so that a concurrent change is never a data race.
+template <typename T>
+inline T LoadSetting(const T& value) {
+    return __atomic_load_n(&value, __ATOMIC_RELAXED);
+}
+template <typename T, typename V>
+inline void StoreSetting(T& value, V v) {
+    __atomic_store_n(&value, static_cast<std::remove_cv_t<T>>(v), __ATOMIC_RELAXED);
+}
+
+// Abort flag of a record: written by Abort from any thread, polled by the exchange.
+inline bool AbortIsRequested(const Puerto& p) {
+    return LoadSetting(p.AbortRequested) != 0;
+}
+
+// True for 0 <= handle < TALLY_PORT_COUNT.
+inline bool HandleInRange(int handle) {
+    return handle >= 0 && handle < TALLY_PORT_COUNT;
+}
+
+// The record has been opened at least once (operations installed) and is TCP or has a serial
+// device handle; the handle must be in range.
+bool RecordIsInitialised(int handle);
+
+// Record lock (see record_lock.cpp). 0 = taken, -1 = refused.
+int CheckAtomic(int handle);
+void EndAtomic(int handle);
+// Creates the record's lock on its first exchange; false when that failed.
+bool EnsureRecordLock(int handle);
+// Whether a first exchange has created the record's lock.
+bool RecordHasLock(int handle);
+
+void SetOpenMode(int handle, int mode);
+void CleanUp();
+
+void SendStatPrnLocal(int handle);
 
 #endif

@@ -1,0 +1,200 @@
+// POSIX sockets behind the socket module.
+#include <arpa/inet.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+#include "socket.h"
+
+namespace {
+
+std::atomic<int> socket_layer_started{0};
+
+sockaddr_in MakeAddress(unsigned long address, unsigned short port) {
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(static_cast<uint32_t>(address));
+    sa.sin_port = htons(port);
+    return sa;
+}
+
+}  // namespace
+
+int InitWinSock() {
+    // POSIX sockets need no start-up; the flag only records that the layer was asked for.
+    socket_layer_started.store(1, std::memory_order_relaxed);
+    return 0;
+}
+
+int GetError() {
+    return errno;
+}
+
+int SockStream(unsigned short local_port) {
+    if (InitWinSock() != 0) return -100;
+    int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0) return -1;
+    int on = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    linger lg{};
+    lg.l_onoff = 1;
+    lg.l_linger = 10;
+    setsockopt(sock, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
+    sockaddr_in local = MakeAddress(INADDR_ANY, local_port);
+    int rc = bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    if (rc != 0) {
+        printf("bind error = %d, errno %d\n", rc, errno);
+        close(sock);
+        return -1;
+    }
+    socklen_t len = sizeof local;
+    getsockname(sock, reinterpret_cast<sockaddr*>(&local), &len);
+    return sock;
+}
+
+int SockClose(int sock) {
+    return close(sock);
+}
+
+int SetBlockingMode(int sock, int blocking) {
+    int flags = fcntl(sock, F_GETFL, 0);
+    if (flags < 0) return -1;
+    flags = blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK);
+    return fcntl(sock, F_SETFL, flags);
+}
+
+int DoTimeout(int sock, long timeout_ms, int mode) {
+    if (timeout_ms == -1) return 1;
+    pollfd pfd{};
+    pfd.fd = sock;
+    if (mode == kSockWaitWrite) pfd.events = POLLOUT;
+    if (mode == kSockWaitRead) pfd.events = POLLIN;
+    if (mode == kSockWaitException) pfd.events = POLLPRI;
+    // 0 means no limit; other negative values are taken as no limit too rather than as garbage.
+    int limit = timeout_ms <= 0 ? -1 : (timeout_ms > 0x7fffffffL ? 0x7fffffff : int(timeout_ms));
+    int rc = poll(&pfd, 1, limit);
+    if (rc == 0) return -101;
+    if (rc == 1) return 0;
+    return -102;
+}
+
+int SockConnect(int sock, unsigned long address, unsigned short port, long timeout_ms) {
+    SetBlockingMode(sock, 0);
+    sockaddr_in peer = MakeAddress(address, port);
+    int rc = connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+    if (rc != 0 && errno != EINPROGRESS) {
+        printf("connect error %d\n", errno);
+        return -108;
+    }
+    if (rc != 0) {
+        if (DoTimeout(sock, timeout_ms, kSockWaitWrite) < 0) return -101;
+        int pending = 0;
+        socklen_t len = sizeof pending;
+        if (getsockopt(sock, SOL_SOCKET, SO_ERROR, &pending, &len) != 0) {
+            printf("getsockopt error %d\n", errno);
+            return -108;
+        }
+        if (pending != 0) {
+            printf("Socket Error %d\n", pending);
+            errno = pending;
+            return -108;
+        }
+    }
+    SetBlockingMode(sock, 1);
+    return 0;
+}
+
+int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
+    if (DoTimeout(sock, timeout_ms, kSockWaitWrite) < 0) return -101;
+    ssize_t sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL);
+    if (sent < 0) {
+        printf("send error %d\n", errno);
+        return -1;
+    }
+    return static_cast<int>(sent);
+}
+
+int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
+    if (DoTimeout(sock, timeout_ms, kSockWaitRead) < 0) return -101;
+    ssize_t got = recv(sock, buffer, static_cast<size_t>(size), 0);
+    if (got <= 0) {
+        printf("recv error %d\n", got == 0 ? 0 : errno);
+        return -108;
+    }
+    return static_cast<int>(got);
+}
+
+const char* GetIPAsc(unsigned long address) {
+    thread_local char text[INET_ADDRSTRLEN];
+    in_addr in{};
+    in.s_addr = htonl(static_cast<uint32_t>(address));
+    inet_ntop(AF_INET, &in, text, sizeof text);
+    return text;
+}
+
+int SockResolve(const char* host, unsigned long* address) {
+    if (host == nullptr || *host == '\0') return -1;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, nullptr, &hints, &found) != 0 || found == nullptr) return -1;
+    const auto* sa = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    *address = ntohl(sa->sin_addr.s_addr);
+    freeaddrinfo(found);
+    return 0;
+}
+
+int SockReadable(int sock) {
+    pollfd pfd{};
+    pfd.fd = sock;
+    pfd.events = POLLIN;
+    int rc = poll(&pfd, 1, 0);
+    if (rc < 0) return -1;
+    return rc == 1 ? 1 : 0;
+}
+
+int SockListen(unsigned long address, unsigned short port, int backlog) {
+    int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0) return -1;
+    int on = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in local = MakeAddress(address, port);
+    if (bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        listen(sock, backlog) != 0) {
+        close(sock);
+        return -1;
+    }
+    return sock;
+}
+
+int SockAccept(int listener, long timeout_ms) {
+    int wait = DoTimeout(listener, timeout_ms, kSockWaitRead);
+    if (wait < 0) return wait;
+    int sock = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (sock < 0) return -108;
+    int on = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return sock;
+}
+
+int SockLocalPort(int sock) {
+    sockaddr_in local{};
+    socklen_t len = sizeof local;
+    if (getsockname(sock, reinterpret_cast<sockaddr*>(&local), &len) != 0) return -1;
+    return ntohs(local.sin_port);
+}
+
+int SockShutdown(int sock) {
+    return shutdown(sock, SHUT_RDWR);
+}

@@ -1,0 +1,18 @@
+// Which device a serial port number stands for, and where the system's device and sysfs trees
+// are. COM n is the path bound with SetComDevice, else $TALLYLINK_COM<n>, else
+// <device root>/ttyS<n-1>. The roots are "/dev" and "/sys" unless a test moved them.
+#ifndef TALLYLINK_COM_DEVICE_H
+#define TALLYLINK_COM_DEVICE_H
+
+#include <string>
+
+// Device path of COM `port` (1..1024); empty for a number outside that range.
+std::string ComDevicePath(int port);
+
+// Moves the device and sysfs roots (null or "" restores "/dev" and "/sys"). For tests that run
+// the port lookup and the gadget functions against a tree of their own; not exported.
+void SetSystemRoots(const char* sysfs_root, const char* dev_root);
+std::string SysfsRoot();
+std::string DevRoot();
+
+#endif

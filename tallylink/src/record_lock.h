@@ -1,0 +1,29 @@
+// The exclusion lock of a record, shared by MandaPaqueteFiscal, UltimaRespuesta and
+// UltimoStatus. While busy waiting is on, a caller waits for the lock in 200 ms slices and
+// runs the idle handler between slices; otherwise a busy lock is refused at once. A thread
+// that already holds the lock (a keep-alive or idle handler calling back into the library)
+// is refused at once instead of waiting for itself.
+#ifndef TALLYLINK_RECORD_LOCK_H
+#define TALLYLINK_RECORD_LOCK_H
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class RecordLock {
+  public:
+    // 0 when taken; -1 when refused (held by this thread, or busy and `wait` is false).
+    int Acquire(bool wait, int handle);
+    void Release();
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool held_ = false;
+    std::thread::id owner_;
+};
+
+// Slice of a busy wait between two calls of the idle handler.
+constexpr int kBusyWaitSliceMs = 200;
+
+#endif
