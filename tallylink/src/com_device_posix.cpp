@@ -27,7 +27,9 @@ DeviceTable& Table() {
     return table;
 }
 
-bool PortInRange(int port) { return port >= 1 && port <= TALLY_PORT_COUNT; }
+bool PortInRange(int port) {
+    return port >= 1 && port <= TALLY_PORT_COUNT;
+}
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -125,7 +125,9 @@ void WaitForDeviceNode(const std::string& path) {
 
 namespace GadgetTools {
 
-bool IsGadgetSerialPort(unsigned int port) { return FindGadgetDevice(port).has_value(); }
+bool IsGadgetSerialPort(unsigned int port) {
+    return FindGadgetDevice(port).has_value();
+}
 
 bool ResetGadgetSerialPort(unsigned int port) {
     const auto usb_device = FindGadgetDevice(port);

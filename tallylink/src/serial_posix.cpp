@@ -47,7 +47,9 @@ unsigned SystemErrorCode(int error) {
     }
 }
 
-bool InRange(int handle) { return handle >= 0 && handle < TALLY_PORT_COUNT; }
+bool InRange(int handle) {
+    return handle >= 0 && handle < TALLY_PORT_COUNT;
+}
 
 // The transport marks the records it opened in their Overlapped block, so that a record whose
 // ComHandle was never set (0, a valid descriptor number) is not taken for an open port.
@@ -113,8 +115,8 @@ int read_string(int h, char* buffer, unsigned count, unsigned ms) {
             ResetPort(h);
             return -1;
         }
-        const WaitOutcome outcome = WaitForDevice(h, Puertos[h].ComHandle, WaitFor::kReadable,
-                                                  deadline);
+        const WaitOutcome outcome =
+            WaitForDevice(h, Puertos[h].ComHandle, WaitFor::kReadable, deadline);
         if (outcome == WaitOutcome::kDeviceError) {
             FISdebug("Error read: Overlapped");
             ResetPort(h);
@@ -143,8 +145,8 @@ int send_packet(int h, const char* text) {
             failed = true;
             break;
         }
-        const WaitOutcome outcome = WaitForDevice(h, Puertos[h].ComHandle, WaitFor::kWritable,
-                                                  Deadline::Never());
+        const WaitOutcome outcome =
+            WaitForDevice(h, Puertos[h].ComHandle, WaitFor::kWritable, Deadline::Never());
         if (outcome == WaitOutcome::kDeviceError) {
             FISdebug("Error write: Overlapped");
             failed = true;

@@ -9,13 +9,13 @@
 
 // A point in time a wait may not pass, or none.
 class Deadline {
-public:
+  public:
     static Deadline After(unsigned milliseconds);
     static Deadline Never() { return Deadline(); }
     // Milliseconds left (0 when passed), or -1 when there is no limit.
     int RemainingMs() const;
 
-private:
+  private:
     Deadline() = default;
     bool limited_ = false;
     std::chrono::steady_clock::time_point end_{};

@@ -16,8 +16,8 @@ Deadline Deadline::After(unsigned milliseconds) {
 
 int Deadline::RemainingMs() const {
     if (!limited_) return -1;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-        end_ - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
     return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
@@ -40,7 +40,8 @@ WaitOutcome WaitForDevice(int handle, int fd, WaitFor what, const Deadline& dead
         if (remaining == 0) return WaitOutcome::kTimedOut;
         const bool sliced = LoadSetting(BusyWaitingIsOn) != 0;
         int slice = remaining;
-        if (sliced) slice = remaining < 0 ? kBusyWaitSliceMs : std::min(remaining, kBusyWaitSliceMs);
+        if (sliced)
+            slice = remaining < 0 ? kBusyWaitSliceMs : std::min(remaining, kBusyWaitSliceMs);
         pollfd watch{fd, wanted, 0};
         const int ready = poll(&watch, 1, slice);
         if (ready < 0) {
