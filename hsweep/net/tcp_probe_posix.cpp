@@ -1,9 +1,84 @@
+// A TCP probe as a non-blocking connect and a readiness wait.
 #include "net/tcp_probe.h"
 
-namespace hsweep::net {
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
 
-PortState ProbeTcpPort(uint32_t, uint16_t, int) {
-    return PortState::NoAnswer;
+#include <cerrno>
+
+namespace hsweep::net {
+namespace {
+
+int64_t MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
+
+int OpenNonBlockingSocket() {
+#ifdef SOCK_NONBLOCK
+    return socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+#else
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    return fd;
+#endif
+}
+
+// Closes with a reset instead of the orderly close: a scan of many ports would otherwise
+// leave one TIME_WAIT entry behind per open port.
+void Abandon(int fd) {
+    const linger reset{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(fd);
+}
+
+PortState StateFromError(int error) {
+    return error == 0 ? PortState::Open : PortState::Closed;
+}
+
+// Waits until the connection started on fd has an outcome or timeout_ms has passed.
+PortState AwaitConnect(int fd, int timeout_ms) {
+    const int64_t deadline = MonotonicMs() + timeout_ms;
+    for (;;) {
+        const int64_t left = deadline - MonotonicMs();
+        pollfd watch{fd, POLLOUT, 0};
+        const int ready = poll(&watch, 1, left > 0 ? static_cast<int>(left) : 0);
+        if (ready > 0) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+            return StateFromError(error);
+        }
+        if (ready == 0 && left <= 0) return PortState::NoAnswer;
+        if (ready < 0 && errno != EINTR) return PortState::Closed;
+    }
+}
+
+}  // namespace
+
+PortState ProbeTcpPort(uint32_t addr, uint16_t port, int timeout_ms) {
+    const int fd = OpenNonBlockingSocket();
+    if (fd < 0) return PortState::Closed;
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    target.sin_addr.s_addr = htonl(addr);
+    PortState state;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) {
+        state = PortState::Open;
+    } else if (errno == EINPROGRESS || errno == EINTR) {
+        state = AwaitConnect(fd, timeout_ms > 0 ? timeout_ms : 0);
+    } else {
+        state = PortState::Closed;
+    }
+    Abandon(fd);
+    return state;
 }
 
 }  // namespace hsweep::net

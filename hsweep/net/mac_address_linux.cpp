@@ -1,0 +1,267 @@
+// Hardware addresses from the kernel's neighbour table, read and watched through rtnetlink.
+//
+// A host that has just answered a ping on the local link is normally in the table already.
+// When it is not, the kernel is made to resolve it (one empty UDP datagram to the discard
+// port queues an ARP request on the interface that routes to the host) and the table's change
+// notifications are awaited, so the answer is taken the moment it arrives.
+#include <arpa/inet.h>
+#include <linux/neighbour.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "net/host_info.h"
+
+namespace hsweep::net {
+namespace {
+
+constexpr uint16_t kDiscardPort = 9;
+
+int64_t MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// One rtnetlink socket: requests with their replies, or (with groups) change notifications.
+class RouteNetlink {
+  public:
+    explicit RouteNetlink(uint32_t groups = 0) {
+        fd_ = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+        if (fd_ < 0) return;
+        sockaddr_nl local{};
+        local.nl_family = AF_NETLINK;
+        local.nl_groups = groups;
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~RouteNetlink() {
+        if (fd_ >= 0) close(fd_);
+    }
+    RouteNetlink(const RouteNetlink&) = delete;
+    RouteNetlink& operator=(const RouteNetlink&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+    // Sends a request and hands each reply message to visit(const nlmsghdr&) until the kernel
+    // ends the answer. False on any error, including an error answer such as "no route".
+    template <typename Visit>
+    bool Ask(nlmsghdr* request, Visit visit) {
+        request->nlmsg_seq = ++sequence_;
+        request->nlmsg_flags |= NLM_F_REQUEST;
+        sockaddr_nl kernel{};
+        kernel.nl_family = AF_NETLINK;
+        if (sendto(fd_, request, request->nlmsg_len, 0, reinterpret_cast<sockaddr*>(&kernel),
+                   sizeof kernel) < 0) {
+            return false;
+        }
+        const bool dump = (request->nlmsg_flags & NLM_F_DUMP) == NLM_F_DUMP;
+        for (;;) {
+            const ssize_t got = Receive(0);
+            if (got <= 0) return false;
+            int left = static_cast<int>(got);
+            for (auto* m = reinterpret_cast<nlmsghdr*>(buffer_); NLMSG_OK(m, left);
+                 m = NLMSG_NEXT(m, left)) {
+                if (m->nlmsg_seq != sequence_) continue;
+                if (m->nlmsg_type == NLMSG_DONE) return true;
+                if (m->nlmsg_type == NLMSG_ERROR) {
+                    return reinterpret_cast<nlmsgerr*>(NLMSG_DATA(m))->error == 0;
+                }
+                visit(*m);
+                if (!dump) return true;
+            }
+        }
+    }
+
+    // Reads one datagram of notifications and hands each message to visit. False when the
+    // socket's queue overflowed (notifications were lost) or failed.
+    template <typename Visit>
+    bool ReadNotifications(Visit visit) {
+        const ssize_t got = Receive(MSG_DONTWAIT);
+        if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        int left = static_cast<int>(got);
+        for (auto* m = reinterpret_cast<nlmsghdr*>(buffer_); NLMSG_OK(m, left);
+             m = NLMSG_NEXT(m, left)) {
+            visit(*m);
+        }
+        return true;
+    }
+
+  private:
+    ssize_t Receive(int flags) {
+        ssize_t got;
+        do {
+            got = recv(fd_, buffer_, sizeof buffer_, flags);
+        } while (got < 0 && errno == EINTR && flags == 0);
+        return got;
+    }
+
+    int fd_ = -1;
+    uint32_t sequence_ = 0;
+    // Large enough for any datagram of a dump (the kernel fills at most about a page).
+    alignas(nlmsghdr) char buffer_[32768];
+};
+
+// Appends one attribute to a request built in a fixed buffer.
+void AddAttribute(nlmsghdr* request, uint16_t type, const void* data, uint16_t size) {
+    auto* attribute = reinterpret_cast<rtattr*>(reinterpret_cast<char*>(request) +
+                                                NLMSG_ALIGN(request->nlmsg_len));
+    attribute->rta_type = type;
+    attribute->rta_len = static_cast<uint16_t>(RTA_LENGTH(size));
+    std::memcpy(RTA_DATA(attribute), data, size);
+    request->nlmsg_len = NLMSG_ALIGN(request->nlmsg_len) + RTA_ALIGN(attribute->rta_len);
+}
+
+// The interface through which addr is reached directly, or nothing when the host is not on a
+// local link (reached through a gateway, or one of our own addresses).
+std::optional<int> OnLinkInterface(RouteNetlink& netlink, uint32_t addr) {
+    struct {
+        nlmsghdr header;
+        rtmsg route;
+        char attributes[64];
+    } request{};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
+    request.header.nlmsg_type = RTM_GETROUTE;
+    request.route.rtm_family = AF_INET;
+    request.route.rtm_dst_len = 32;
+    const uint32_t destination = htonl(addr);
+    AddAttribute(&request.header, RTA_DST, &destination, sizeof destination);
+
+    std::optional<int> interface;
+    const bool answered = netlink.Ask(&request.header, [&](const nlmsghdr& reply) {
+        if (reply.nlmsg_type != RTM_NEWROUTE) return;
+        const auto* route = static_cast<const rtmsg*>(NLMSG_DATA(&reply));
+        if (route->rtm_type != RTN_UNICAST) return;
+        int length = static_cast<int>(RTM_PAYLOAD(&reply));
+        bool via_gateway = false;
+        int oif = 0;
+        for (auto* a = RTM_RTA(route); RTA_OK(a, length); a = RTA_NEXT(a, length)) {
+            if (a->rta_type == RTA_GATEWAY) via_gateway = true;
+            if (a->rta_type == RTA_OIF) std::memcpy(&oif, RTA_DATA(a), sizeof oif);
+        }
+        if (!via_gateway && oif > 0) interface = oif;
+    });
+    return answered ? interface : std::nullopt;
+}
+
+enum class NeighbourState { Unknown, Known, Unreachable };
+
+struct Neighbour {
+    NeighbourState state = NeighbourState::Unknown;
+    uint8_t mac[6] = {};
+};
+
+// Reads one neighbour message; returns nothing when it is about another host or interface.
+std::optional<Neighbour> ParseNeighbour(const nlmsghdr& message, int interface, uint32_t addr) {
+    if (message.nlmsg_type != RTM_NEWNEIGH) return std::nullopt;
+    const auto* entry = static_cast<const ndmsg*>(NLMSG_DATA(&message));
+    if (entry->ndm_family != AF_INET || entry->ndm_ifindex != interface) return std::nullopt;
+    int length = static_cast<int>(message.nlmsg_len - NLMSG_LENGTH(sizeof(ndmsg)));
+    bool ours = false;
+    Neighbour found;
+    bool has_mac = false;
+    for (auto* a = reinterpret_cast<rtattr*>(reinterpret_cast<char*>(const_cast<ndmsg*>(entry)) +
+                                             NLMSG_ALIGN(sizeof(ndmsg)));
+         RTA_OK(a, length); a = RTA_NEXT(a, length)) {
+        if (a->rta_type == NDA_DST && RTA_PAYLOAD(a) == 4) {
+            uint32_t destination;
+            std::memcpy(&destination, RTA_DATA(a), 4);
+            ours = ntohl(destination) == addr;
+        } else if (a->rta_type == NDA_LLADDR && RTA_PAYLOAD(a) == 6) {
+            std::memcpy(found.mac, RTA_DATA(a), 6);
+            has_mac = true;
+        }
+    }
+    if (!ours) return std::nullopt;
+    constexpr int kUsable = NUD_REACHABLE | NUD_STALE | NUD_DELAY | NUD_PROBE | NUD_PERMANENT;
+    if ((entry->ndm_state & kUsable) != 0 && has_mac) {
+        found.state = NeighbourState::Known;
+    } else if ((entry->ndm_state & (NUD_FAILED | NUD_NOARP)) != 0) {
+        // No answer to the ARP requests, or a link without ARP: no hardware address to give.
+        found.state = NeighbourState::Unreachable;
+    }
+    return found;
+}
+
+Neighbour ReadNeighbourTable(RouteNetlink& netlink, int interface, uint32_t addr) {
+    struct {
+        nlmsghdr header;
+        ndmsg neighbour;
+    } request{};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(ndmsg));
+    request.header.nlmsg_type = RTM_GETNEIGH;
+    request.header.nlmsg_flags = NLM_F_DUMP;
+    request.neighbour.ndm_family = AF_INET;
+    Neighbour result;
+    netlink.Ask(&request.header, [&](const nlmsghdr& reply) {
+        if (auto entry = ParseNeighbour(reply, interface, addr)) result = *entry;
+    });
+    return result;
+}
+
+// Makes the kernel resolve addr: the datagram waits in the neighbour's queue while the ARP
+// request goes out on the link.
+void StartResolution(uint32_t addr) {
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(kDiscardPort);
+    target.sin_addr.s_addr = htonl(addr);
+    sendto(fd, "", 0, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&target), sizeof target);
+    close(fd);
+}
+
+// Waits for the neighbour entry of addr to become known or to fail, at most until deadline.
+Neighbour AwaitNeighbour(RouteNetlink& requests, RouteNetlink& events, int interface, uint32_t addr,
+                         int64_t deadline) {
+    Neighbour result = ReadNeighbourTable(requests, interface, addr);
+    while (result.state == NeighbourState::Unknown) {
+        const int64_t left = deadline - MonotonicNs();
+        if (left <= 0) break;
+        pollfd watch{events.fd(), POLLIN, 0};
+        const timespec wait{static_cast<time_t>(left / 1'000'000'000),
+                            static_cast<long>(left % 1'000'000'000)};
+        if (ppoll(&watch, 1, &wait, nullptr) <= 0) continue;
+        const bool complete = events.ReadNotifications([&](const nlmsghdr& message) {
+            if (auto entry = ParseNeighbour(message, interface, addr)) {
+                if (entry->state != NeighbourState::Unknown) result = *entry;
+            }
+        });
+        if (!complete) result = ReadNeighbourTable(requests, interface, addr);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string MacAddress(uint32_t addr, int timeout_ms) {
+    const int64_t deadline = MonotonicNs() + int64_t{timeout_ms > 0 ? timeout_ms : 0} * 1'000'000;
+    RouteNetlink requests;
+    if (!requests.ok()) return "";
+    const std::optional<int> interface = OnLinkInterface(requests, addr);
+    if (!interface) return "";
+
+    Neighbour neighbour = ReadNeighbourTable(requests, *interface, addr);
+    if (neighbour.state == NeighbourState::Unknown) {
+        // Subscribe before asking, so that the answer cannot slip by unseen.
+        RouteNetlink events(RTMGRP_NEIGH);
+        if (!events.ok()) return "";
+        StartResolution(addr);
+        neighbour = AwaitNeighbour(requests, events, *interface, addr, deadline);
+    }
+    return neighbour.state == NeighbourState::Known ? FormatMac(neighbour.mac) : "";
+}
+
+}  // namespace hsweep::net
