@@ -5,12 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hsweep::net {
 
 // The host name that the resolver gives for addr (reverse lookup), "" when there is none.
 std::string ReverseLookup(uint32_t addr);
+
+// The first IPv4 address that the resolver gives for a host name (forward lookup), for the
+// names in custom lists. A dotted address resolves to itself. Nothing when the name does not
+// resolve.
+std::optional<uint32_t> ForwardLookup(const std::string& name);
 
 // The hardware address of addr as six lower-case hexadecimal pairs joined by colons
 // ("00:1a:2b:3c:4d:5e"). Taken from the kernel's neighbour table; when the table has no

@@ -85,5 +85,19 @@ TEST_F(HostInfoTest, ReverseLookupGivesTheNameOrNothing) {
     EXPECT_EQ("", ReverseLookup(kSilentAddress));
 }
 
+TEST_F(HostInfoTest, ForwardLookupGivesTheAddressOrNothing) {
+    HSWEEP_ENTER_NETNS(network().scanner());
+    const struct {
+        const char* name;
+        std::optional<uint32_t> addr;
+    } cases[] = {
+        {"localhost", Ipv4(127, 0, 0, 1)},
+        {"10.201.0.2", kPeerAddress},
+        {"no-such-host.invalid", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.addr, ForwardLookup(c.name)) << c.name;
+}
+
 }  // namespace
 }  // namespace hsweep::net::testing
