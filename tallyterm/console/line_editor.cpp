@@ -1,0 +1,125 @@
+#include "line_editor.h"
+
+#include "codepage.h"
+
+namespace Console {
+
+LineEditor::LineEditor(const std::string& prompt, SpecialKeyHandler handler, unsigned int width,
+                       const ScreenControls& controls)
+    : handler_(handler), width_(width), controls_(controls) {
+    const std::string::size_type last_feed = prompt.rfind('\n');
+    if (last_feed == std::string::npos) {
+        prompt_tail_ = prompt;
+    } else {
+        prompt_lines_ = prompt.substr(0, last_feed + 1);
+        prompt_tail_ = prompt.substr(last_feed + 1);
+    }
+    home_position_ = static_cast<unsigned int>(tally::codepage::TerminalWidth(prompt_tail_));
+}
+
+std::string LineEditor::Start() {
+    std::string out = prompt_lines_;
+    Redraw(out);
+    return out;
+}
+
+std::string LineEditor::Feed(KeyClass key_class, char key) {
+    std::string out;
+    if (done_) return out;
+    RetValues answer = handler_ ? handler_(key_class, segment_) : Unchanged;
+    switch (answer) {
+        case Success:
+            Finish(true);
+            break;
+        case Abort:
+            Finish(false);
+            break;
+        case Changed:
+            pos_ = static_cast<unsigned int>(segment_.size()) + 1;
+            break;
+        case Unchanged:
+            Edit(key_class, key);
+            break;
+    }
+    if (done_) {
+        out += '\n';
+    } else {
+        Redraw(out);
+    }
+    return out;
+}
+
+void LineEditor::Edit(KeyClass key_class, char key) {
+    const std::size_t index = pos_ - 1;  // the character at the cursor
+    switch (key_class) {
+        case REGULAR_KEY:
+            if (insert_mode_ || index >= segment_.size()) {
+                segment_.insert(index, 1, key);
+            } else {
+                segment_[index] = key;
+            }
+            ++pos_;
+            break;
+        case ENTER:
+            Finish(true);
+            break;
+        case ESCAPE:
+        case BREAK:
+            Finish(false);
+            break;
+        case DELETE:
+            if (index < segment_.size()) segment_.erase(index, 1);
+            break;
+        case BACKSPACE:
+            if (pos_ > 1) {
+                segment_.erase(index - 1, 1);
+                --pos_;
+            }
+            break;
+        case ARROW_LEFT:
+            if (pos_ > 1) --pos_;
+            break;
+        case ARROW_RIGHT:
+            if (index < segment_.size()) ++pos_;
+            break;
+        case HOME:
+            pos_ = 1;
+            break;
+        case END:
+            pos_ = static_cast<unsigned int>(segment_.size()) + 1;
+            break;
+        case INSERT:
+            insert_mode_ = !insert_mode_;
+            break;
+        case PAGE_UP:
+        case PAGE_DOWN:
+        case TAB:
+        case ARROW_UP:
+        case ARROW_DOWN:
+            break;
+    }
+}
+
+void LineEditor::Finish(bool accepted) {
+    done_ = true;
+    accepted_ = accepted;
+}
+
+void LineEditor::Redraw(std::string& out) {
+    const unsigned int column = pos_ + home_position_;
+    out += controls_.MoveToColumn(1);
+    if (home_position_ != 0) out += prompt_tail_;
+    out += segment_;
+    out += controls_.ClearToEndOfLine();
+    out += controls_.MoveToColumn(column);
+    if (column >= width_) {
+        completed_ += segment_;
+        segment_.clear();
+        pos_ = 1;
+        home_position_ = 0;
+        out += controls_.MoveToColumn(1);
+        out += '\n';
+    }
+}
+
+}  // namespace Console

@@ -1,0 +1,45 @@
+// The byte sequences that move the cursor and clear the screen on one kind of terminal.
+#ifndef TALLYTERM_CONSOLE_SCREEN_CONTROLS_H
+#define TALLYTERM_CONSOLE_SCREEN_CONTROLS_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "key_decoder.h"
+
+namespace Console {
+
+class ScreenControls {
+  public:
+    virtual ~ScreenControls() = default;
+    virtual std::string Clear() const;
+    virtual std::string ClearToEndOfLine() const;
+    // Rows and columns count from 1.
+    virtual std::string MoveTo(unsigned int row, unsigned int col) const;
+    virtual std::string MoveToColumn(unsigned int col) const;
+};
+
+// Fixed ANSI sequences: what tests capture, and the fallback when the terminal is unknown.
+using AnsiScreenControls = ScreenControls;
+
+// Output that is not a terminal: no controls at all.
+class NoScreenControls : public ScreenControls {
+  public:
+    std::string Clear() const override { return {}; }
+    std::string ClearToEndOfLine() const override { return {}; }
+    std::string MoveTo(unsigned int, unsigned int) const override { return {}; }
+    std::string MoveToColumn(unsigned int) const override { return {}; }
+};
+
+// The controls and key sequences of the terminal on `fd` from the terminfo database (TERM);
+// ANSI controls and no extra keys when the terminal is not described there.
+std::unique_ptr<ScreenControls> LoadTerminalDescription(int fd, std::vector<KeySequence>& keys);
+
+// The controls of the console's output: the terminal's own, ANSI while capturing, none
+// when output is not a terminal.
+const ScreenControls& CurrentScreenControls();
+
+}  // namespace Console
+
+#endif
