@@ -54,6 +54,12 @@ int SockLocalPort(int sock);
 // Stops further sends and receives (wakes a thread blocked on the socket); 0 or -1.
 int SockShutdown(int sock);
 
+// Quiet calls for programs that serve connections (no messages on standard output):
+// reads what is waiting without a readiness wait (bytes, 0 at the end of the connection, -1 on
+// error), and writes all of `length` bytes (0, or -1 when the connection failed).
+int SockRead(int sock, char* buffer, int size);
+int SockWriteAll(int sock, const char* buffer, int length);
+
 // Value of the first four characters read as hexadecimal digits, without validation.
 int xtoi(const char* text);
 

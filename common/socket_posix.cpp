@@ -198,3 +198,22 @@ int SockLocalPort(int sock) {
 int SockShutdown(int sock) {
     return shutdown(sock, SHUT_RDWR);
 }
+
+int SockRead(int sock, char* buffer, int size) {
+    ssize_t got;
+    do {
+        got = recv(sock, buffer, static_cast<size_t>(size), 0);
+    } while (got < 0 && errno == EINTR);
+    return got < 0 ? -1 : static_cast<int>(got);
+}
+
+int SockWriteAll(int sock, const char* buffer, int length) {
+    while (length > 0) {
+        ssize_t sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return -1;
+        buffer += sent;
+        length -= static_cast<int>(sent);
+    }
+    return 0;
+}

@@ -1,0 +1,64 @@
+// tallysim: the stand-in fiscal printer. Option parsing lives in sim_options.cpp, the protocol
+// in printer_engine.cpp, the TCP role in tcp_server.cpp.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "sim_options.h"
+#include "stop_signal.h"
+#include "tcp_server.h"
+
+namespace {
+
+// Written through a temporary and renamed, so a reader never sees half a number.
+bool WritePortFile(const std::string& path, int port) {
+    std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << port << '\n';
+        if (!out.flush()) return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+int RunTcp(const SimOptions& options) {
+    TcpServer server(options.printer);
+    int port = server.Listen(options.host, static_cast<unsigned short>(options.port));
+    if (port < 0) {
+        std::fprintf(stderr, "tallysim: cannot listen on %s port %d\n", options.host.c_str(),
+                     options.port);
+        return 1;
+    }
+    if (!options.port_file.empty() && !WritePortFile(options.port_file, port)) {
+        std::fprintf(stderr, "tallysim: cannot write %s\n", options.port_file.c_str());
+        return 1;
+    }
+    std::printf("tallysim listening on %s port %d\n", options.host.c_str(), port);
+    std::fflush(stdout);
+    server.Run([] { return !StopRequested(); });
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    std::string error;
+    switch (ParseSimOptions(argc, argv, options, error)) {
+        case ParseResult::kHelp:
+            std::fputs(kSimUsage, stdout);
+            return 0;
+        case ParseResult::kError:
+            std::fprintf(stderr, "tallysim: %s (see --help)\n", error.c_str());
+            return 2;
+        case ParseResult::kRun:
+            break;
+    }
+    InstallStopSignals();
+    // The pseudo-terminal line is served by the serial side's pty module when it is built in.
+    if (!options.pty_path.empty()) {
+        std::fprintf(stderr, "tallysim: this build has no pseudo-terminal line\n");
+        return 1;
+    }
+    return RunTcp(options);
+}

@@ -1,0 +1,40 @@
+// What the stand-in printer is told to be: its answers, its timing and the faults it injects.
+#ifndef TALLYSIM_SIM_CONFIG_H
+#define TALLYSIM_SIM_CONFIG_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class FaultKind {
+    kChecksum,  // the answer carries a wrong checksum (a NAK gets the right one)
+    kNak,       // the command is refused with NAK instead of ACK
+    kNumber,    // an answer with the previous packet number comes first, then the right one
+    kGarbage,   // bytes of noise before the acknowledgement
+    kSilence,   // the command is ignored: no acknowledgement, no answer
+    kDrop,      // the connection is closed when the command arrives
+};
+
+// When a fault strikes: on given packets of a connection (1 = the first packet received,
+// resends included), or at random with a probability drawn from the seeded generator.
+struct FaultRule {
+    FaultKind kind;
+    std::vector<int> packets;  // empty: use `probability`
+    double probability = 1.0;
+};
+
+struct SimConfig {
+    unsigned printer_status = 0x0080;
+    unsigned fiscal_status = 0x0600;
+    std::string model = "TALLYSIM";   // model name of the version answer (7Fh)
+    std::string firmware = "1.00";    // second field of the version answer
+    std::vector<std::string> fields;  // answer fields of every other command
+    bool epson = false;               // no ACK to commands, upper-case checksum digits
+    bool upper_checksum = false;      // upper-case digits in normal mode too
+    long answer_delay_ms = 0;         // time between the acknowledgement and the answer
+    int keepalive_bytes = 0;          // DC2/DC4 bytes spread over the delay
+    std::vector<FaultRule> faults;
+    std::uint32_t seed = 1;
+};
+
+#endif

@@ -1,0 +1,25 @@
+// tallysim's command line.
+#ifndef TALLYSIM_SIM_OPTIONS_H
+#define TALLYSIM_SIM_OPTIONS_H
+
+#include <string>
+
+#include "sim_config.h"
+
+struct SimOptions {
+    SimConfig printer;
+    std::string host = "127.0.0.1";  // TCP: address to listen on
+    int port = 0;                    // TCP: port, 0 = any free port (printed at start)
+    std::string port_file;           // TCP: the port is also written to this file
+    std::string pty_path;            // pseudo-terminal line: link to the slave's path
+    long baud = 0;                   // pseudo-terminal line: the only baud rate answered
+};
+
+enum class ParseResult { kRun, kHelp, kError };
+
+// Fills `options` from the command line; on kError `error` says why.
+ParseResult ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error);
+
+extern const char kSimUsage[];
+
+#endif
