@@ -7,6 +7,30 @@
 #include "link_internal.h"
 #include "socket.h"
 
+namespace {
+
+// Bytes received but not yet taken by the exchange, per socket. The exchange reads one byte at
+// a time; taking what the connection already holds in one receive spares a readiness wait and a
+// system call per byte, while each receive keeps the NetTimeout rule. Sockets numbered beyond
+// the table are read byte by byte.
+struct ReadAhead {
+    int start = 0;
+    int end = 0;
+    char bytes[256];
+};
+constexpr int kReadAheadSockets = 4096;
+ReadAhead read_ahead[kReadAheadSockets];
+
+ReadAhead* ReadAheadOf(int sock) {
+    return sock >= 0 && sock < kReadAheadSockets ? &read_ahead[sock] : nullptr;
+}
+
+void ForgetReadAhead(int sock) {
+    if (ReadAhead* buffer = ReadAheadOf(sock)) buffer->start = buffer->end = 0;
+}
+
+}  // namespace
+
 int tcpOpen(const char* host, unsigned int port, long timeout_ms) {
     PortInitialization();
     StoreSetting(NetTimeout, timeout_ms);
@@ -34,10 +58,12 @@ int tcpOpen(const char* host, unsigned int port, long timeout_ms) {
         return -14;
     }
     FISdebug("Conexion establecida.");
+    ForgetReadAhead(sock);
     return sock;
 }
 
 void tcpClose(int sock) {
+    ForgetReadAhead(sock);
     SockClose(sock);
     FISdebug("Conexion TCP/IP cerrada");
 }
@@ -58,14 +84,28 @@ int tcpSendCommand(int sock, const char* text) {
 }
 
 int tcpBufferEmpty(int sock) {
+    ReadAhead* buffer = ReadAheadOf(sock);
+    if (buffer != nullptr && buffer->start < buffer->end) return 0;
     return SockReadable(sock) == 1 ? 0 : -1;
 }
 
 int tcpGetByte(int sock, char* byte) {
-    int rc = SockReceive(sock, byte, 1, LoadSetting(NetTimeout));
+    ReadAhead* buffer = ReadAheadOf(sock);
+    if (buffer != nullptr && buffer->start < buffer->end) {
+        *byte = buffer->bytes[buffer->start++];
+        return 0;
+    }
+    char* into = buffer != nullptr ? buffer->bytes : byte;
+    int size = buffer != nullptr ? static_cast<int>(sizeof buffer->bytes) : 1;
+    int rc = SockReceive(sock, into, size, LoadSetting(NetTimeout));
     if (rc < 0) {
         FISdebug("Error: SockReceive retorna %d, errno %d", rc, GetError());
         return -1;
+    }
+    if (buffer != nullptr) {
+        buffer->start = 1;
+        buffer->end = rc;
+        *byte = buffer->bytes[0];
     }
     return 0;
 }
