@@ -1,0 +1,46 @@
+#include "custom_list_file.h"
+
+#include "ini_file.h"
+
+namespace hsweep {
+namespace {
+constexpr const char* kSection = "IP List";
+}
+
+void SaveCustomList(const THostList& list, const std::string& path) {
+    TIniFile ini;
+    ini.Load(path);
+    const std::vector<THostRow> rows = list.Rows();
+    ini.WriteInteger(kSection, "Count", static_cast<int>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ini.Write(kSection, std::to_string(i + 1).c_str(), rows[i].Address);
+    }
+    ini.Save(path);
+}
+
+std::optional<std::vector<std::string>> LoadCustomList(const std::string& path) {
+    TIniFile ini;
+    if (!ReadWholeFile(path)) throw EFileError("Cannot read " + path + ": no such file");
+    ini.Load(path);
+    const int count = ini.ReadInteger(kSection, "Count").value_or(0);
+    if (count <= 0) return std::nullopt;
+    if (count > kMaxListCount) {
+        throw EFileError("Cannot read " + path + ": Count " + std::to_string(count) +
+                         " is beyond the limit of " + std::to_string(kMaxListCount) + " entries");
+    }
+    std::vector<std::string> addresses;
+    addresses.reserve(static_cast<size_t>(count));
+    for (int i = 1; i <= count; ++i) {
+        addresses.push_back(ini.Read(kSection, std::to_string(i).c_str()).value_or("0.0.0.0"));
+    }
+    return addresses;
+}
+
+std::string WithExtension(const std::string& path, const std::string& extension) {
+    const bool hasIt =
+        path.size() >= extension.size() &&
+        path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+    return hasIt ? path : path + extension;
+}
+
+}  // namespace hsweep

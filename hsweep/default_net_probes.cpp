@@ -1,0 +1,60 @@
+// The engine's probes on the real network, through the platform probes of net/.
+#include "name_resolve.h"
+#include "net/host_info.h"
+#include "net/icmp_echo.h"
+#include "net/local_address.h"
+#include "net/tcp_probe.h"
+#include "net_probes.h"
+
+namespace hsweep {
+namespace {
+
+class TIcmpEchoProbe : public TEchoProbe {
+  public:
+    explicit TIcmpEchoProbe(std::unique_ptr<net::IcmpEcho> echo) : echo_(std::move(echo)) {}
+    bool Ping(uint32_t address, int timeoutMs) override { return echo_->Ping(address, timeoutMs); }
+
+  private:
+    std::unique_ptr<net::IcmpEcho> echo_;
+};
+
+class TDefaultNetProbes : public TNetProbes {
+  public:
+    std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) override {
+        auto echo = net::IcmpEcho::Open(error);
+        if (!echo) return nullptr;
+        return std::make_unique<TIcmpEchoProbe>(std::move(echo));
+    }
+    std::optional<uint32_t> ResolveName(const std::string& name) override {
+        return ResolveIPv4(name);
+    }
+    std::string ReverseLookup(uint32_t address) override { return net::ReverseLookup(address); }
+    std::string MacAddress(uint32_t address, int timeoutMs) override {
+        return net::MacAddress(address, timeoutMs);
+    }
+    TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs) override {
+        switch (net::ProbeTcpPort(address, port, timeoutMs)) {
+            case net::PortState::Open:
+                return TPortAnswer::Open;
+            case net::PortState::Closed:
+                return TPortAnswer::Closed;
+            default:
+                return TPortAnswer::NoAnswer;
+        }
+    }
+    std::vector<TAdapterAddress> LocalAddresses() override {
+        std::vector<TAdapterAddress> adapters;
+        for (const auto& local : net::LocalAddresses()) {
+            adapters.push_back({local.addr, local.mask, local.interface});
+        }
+        return adapters;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<TNetProbes> MakeDefaultNetProbes() {
+    return std::make_unique<TDefaultNetProbes>();
+}
+
+}  // namespace hsweep

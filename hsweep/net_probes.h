@@ -1,0 +1,50 @@
+// What the scan engine needs of the network. The default implementation (DefaultNetProbes)
+// calls the platform's probes in net/; tests hand the controller a fake network instead.
+// Every method may be called from any worker thread at the same time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hsweep {
+
+// One ICMP echo facility, owned by one ping worker and used by that thread only.
+class TEchoProbe {
+  public:
+    virtual ~TEchoProbe() = default;
+    // One echo request of 56 data bytes, TTL 64; true when the address answered within
+    // timeoutMs. Blocks at most about timeoutMs.
+    virtual bool Ping(uint32_t address, int timeoutMs) = 0;
+};
+
+enum class TPortAnswer { Open, Closed, NoAnswer };
+
+struct TAdapterAddress {
+    uint32_t Address = 0;  // host order, first octet in the top byte
+    uint32_t Mask = 0;
+    std::string Interface;
+};
+
+class TNetProbes {
+  public:
+    virtual ~TNetProbes() = default;
+    // nullptr and a clear text in *error when no echo facility can be opened.
+    virtual std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) = 0;
+    // Forward lookup of a host name in a custom list; nullopt when it does not resolve.
+    virtual std::optional<uint32_t> ResolveName(const std::string& name) = 0;
+    // Official name of the address, "" when there is none.
+    virtual std::string ReverseLookup(uint32_t address) = 0;
+    // "xx:xx:xx:xx:xx:xx" of a host on the local link, "" when unknown.
+    virtual std::string MacAddress(uint32_t address, int timeoutMs) = 0;
+    virtual TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs) = 0;
+    // This computer's addresses, loopback excluded, adapters in the system's order.
+    virtual std::vector<TAdapterAddress> LocalAddresses() = 0;
+};
+
+// The real network, through the platform probes of net/.
+std::unique_ptr<TNetProbes> MakeDefaultNetProbes();
+
+}  // namespace hsweep

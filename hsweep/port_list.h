@@ -1,0 +1,21 @@
+// The port list text of the settings ("21, 22, 80-90") read into the ports to probe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hsweep {
+
+// Reads the text character by character: digits build a number, "-" after a number makes it
+// the start of a range, any other character after a number ends it. A single number is added
+// as typed (leading zeros kept) unless the same text is listed already; a range a-b (swapped
+// when a > b) adds each value as plain decimal unless a listed entry has that value. A number
+// that does not fit in 32 bits is dropped, and a range adds at most 65536 values (beyond that
+// they would repeat ports modulo 65536).
+std::vector<std::string> ParsePortList(const std::string& text);
+
+// The port a list entry denotes: its decimal value modulo 65536 ("65557" -> 21).
+uint16_t PortNumber(const std::string& entry);
+
+}  // namespace hsweep

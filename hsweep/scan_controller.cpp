@@ -1,0 +1,285 @@
+#include "scan_controller.h"
+
+#include <algorithm>
+#include <climits>
+#include <system_error>
+
+#include "custom_list_file.h"
+#include "ip_helpers.h"
+#include "local_subnet.h"
+#include "scan_ping.h"
+
+namespace hsweep {
+
+TScanController::TScanController(TScanView& view, TOptionsSetting& settings, TNetProbes& probes,
+                                 QObject* parent)
+    : QObject(parent), view_(view), settings_(settings), probes_(probes) {
+    connect(&autoRefresh_, &QTimer::timeout, this, &TScanController::AutoRefreshTick);
+}
+
+TScanController::~TScanController() {
+    closing_ = true;
+    run_->Stop();
+    threads_.WaitAll();
+}
+
+int TScanController::Progress() const {
+    return run_->Progress;
+}
+
+void TScanController::SetProgress(int position) {
+    run_->Progress = position;
+    view_.SetProgress(position);
+}
+
+void TScanController::SetShowProgress(bool shown) {
+    progressShown_ = shown;
+    view_.ShowProgress(shown);
+}
+
+void TScanController::SetShowRunning(bool running) {
+    runningShown_ = running;
+    view_.ShowRunning(running);
+}
+
+void TScanController::StartScan() {
+    // Threads of an earlier scan still winding down keep their own, stopped, run state.
+    run_->Stop();
+    run_ = std::make_shared<TScanRun>();
+    startCount_ = startCount_ == 0 ? 1 : 2;
+    SetShowRunning(true);
+    localAddress_ = DetectLocalAddress();
+    PrepareScan();
+}
+
+bool TScanController::PrepareScan() {
+    const bool custom = view_.IsCustomList();
+    if (custom) {
+        list_.ResetRows();
+    } else {
+        list_.Clear();
+    }
+    list_.ResetSortState();
+
+    const TRangeTexts range = view_.ReadRange();
+    auto& run = *run_;
+    try {
+        const bool ordered = IPSortKey(range.Start) < IPSortKey(range.End);
+        run.RangeFirst = IPStrToNum(ordered ? range.Start : range.End);
+        run.RangeLast = IPStrToNum(ordered ? range.End : range.Start);
+    } catch (const EConvertError& error) {
+        view_.ShowError(error.what());
+        return false;
+    }
+    run.CustomList = custom;
+    run.ShowDeadRows = settings_.ShowDeadRows;
+    run.IPTimeout = std::max(settings_.IPTimeout, 0);
+    run.ListEpoch = list_.NewEpoch();
+    run.Scanning = true;
+
+    const uint64_t units = custom ? list_.Count() : uint64_t{run.RangeLast} - run.RangeFirst + 1;
+    StartWorkers(units);
+    return true;
+}
+
+void TScanController::StartWorkers(uint64_t units) {
+    // Workers beyond the number of addresses would end at once; none is made for them.
+    const uint64_t wanted = std::max<uint64_t>(
+        1, std::min<uint64_t>(units, static_cast<uint64_t>(std::max(settings_.ScanThread, 1))));
+    const std::shared_ptr<TScanRun> run = run_;
+    for (uint64_t i = 0; i < wanted; ++i) {
+        std::string error;
+        auto echo = probes_.OpenEcho(&error);
+        if (!echo) {
+            view_.ShowError(error.empty() ? "Cannot open an ICMP echo socket" : error);
+            return;
+        }
+        auto worker = std::make_shared<Tmy_scan_ping>(
+            run, std::move(echo), list_, probes_, mailbox_,
+            [this, run](const std::string& address) { MarkAlive(run, address); });
+        try {
+            threads_.Start([this, run, worker] {
+                worker->Execute();
+                mailbox_.Call([this, run] { WorkerDone(run); });
+            });
+        } catch (const std::system_error& error) {
+            view_.ShowError(std::string("Cannot start a ping worker: ") + error.what());
+            return;
+        }
+        ++run->ActiveWorkers;
+    }
+    view_.SetStatus("Scanning IP Address...");
+    SetShowProgress(true);
+    SetProgress(0);
+}
+
+void TScanController::MarkAlive(const std::shared_ptr<TScanRun>& run, const std::string& address) {
+    if (!IsCurrent(run)) return;
+    if (!run->ShowDeadRows && !run->CustomList) list_.Append(THostRow{address, {}, true});
+    list_.MarkAliveFirst(address);
+}
+
+void TScanController::WorkerDone(const std::shared_ptr<TScanRun>& run) {
+    if (--run->ActiveWorkers > 0 || !IsCurrent(run)) return;
+    SetProgress(kProgressMax);
+    if (list_.Count() == 0 || !progressShown_) {
+        ScanFinished();
+        return;
+    }
+    list_.SortByAddress();
+    if (!settings_.OnlyScanIP) {
+        StartInfoPhase();
+    } else if (settings_.ScanPort) {
+        StartPortPhase();
+    } else {
+        ScanFinished();
+    }
+}
+
+void TScanController::StartInfoPhase() {
+    view_.SetStatus("Scanning IP Information...");
+    SetProgress(0);
+    run_->InfoStop = false;
+    const std::shared_ptr<TScanRun> run = run_;
+    auto thread = std::make_shared<TGetInfoThread>(
+        run, startCount_, std::max(settings_.IPTimeout, 0), list_, probes_, mailbox_,
+        [this, run](TInfoOutcome outcome) { InfoPhaseDone(run, outcome); });
+    try {
+        threads_.Start([thread] { thread->Execute(); });
+    } catch (const std::system_error& error) {
+        view_.ShowError(std::string("Cannot start the information thread: ") + error.what());
+        ScanFinished();
+    }
+}
+
+void TScanController::InfoPhaseDone(const std::shared_ptr<TScanRun>& run, TInfoOutcome outcome) {
+    if (!IsCurrent(run)) return;
+    if (outcome == TInfoOutcome::Repeat) {
+        list_.Clear();
+        restartPending_ = true;
+        ScanFinished();
+        return;
+    }
+    if (outcome == TInfoOutcome::Stopped || run->InfoStop) {
+        ScanFinished();
+        list_.Clear();
+        return;
+    }
+    list_.FillEmptyInfoCells();
+    if (settings_.ScanPort) {
+        StartPortPhase();
+    } else {
+        ScanFinished();
+    }
+}
+
+void TScanController::StartPortPhase() {
+    view_.SetStatus("Scanning IP Port...");
+    SetProgress(0);
+    const std::shared_ptr<TScanRun> run = run_;
+    auto thread = std::make_shared<TScanTcpPortThread>(
+        run, settings_.PortList, settings_.PortTimeout, list_, probes_, mailbox_);
+    thread->OnProbe = [this, run](const TScanStatus& status) {
+        // The colon is U+FF1A FULLWIDTH COLON, as the window has always shown it.
+        if (IsCurrent(run)) view_.SetStatus("Scanning " + status.IP + " Port：" + status.Port);
+    };
+    thread->OnOpen = [this, run](const TScanStatus& status) {
+        if (IsCurrent(run)) list_.AppendPort(status.IP, status.Port);
+    };
+    thread->OnDone = [this, run] { PortPhaseDone(run); };
+    run->PortStop = false;
+    try {
+        threads_.Start([thread] { thread->Execute(); });
+    } catch (const std::system_error& error) {
+        view_.ShowError(std::string("Cannot start the port thread: ") + error.what());
+        ScanFinished();
+    }
+}
+
+void TScanController::PortPhaseDone(const std::shared_ptr<TScanRun>& run) {
+    if (!IsCurrent(run)) return;
+    ScanFinished();
+    view_.RestoreWindow();
+}
+
+void TScanController::ScanFinished() {
+    if (closing_) return;
+    view_.SetStatus("Scan Finish!");
+    SetProgress(0);
+    SetShowProgress(false);
+    SetShowRunning(false);
+    view_.SetStartMenuItem(kStartCaption, 5);
+    snapshot_.Replace(list_.Rows());
+    if (settings_.HideDeadHost && !run_->InfoStop) list_.RemoveDeadRows();
+    if (restartPending_) {
+        restartPending_ = false;
+        StartScan();
+        return;
+    }
+    view_.ScanEnded();
+}
+
+void TScanController::StopScan() {
+    SetShowRunning(false);
+    run_->Stop();
+    ScanFinished();
+}
+
+void TScanController::ToggleScan() {
+    if (!runningShown_) {
+        view_.SetStartMenuItem(kStopCaption, 7);
+        StartScan();
+    } else {
+        view_.SetStartMenuItem(kStartCaption, 5);
+        StopScan();
+    }
+}
+
+void TScanController::ApplyAutoRefresh() {
+    const int64_t minutes = std::max(settings_.AutoTime, 0);
+    const int interval = static_cast<int>(std::min<int64_t>(minutes * 60000, INT_MAX));
+    const bool enabled = settings_.AutoRefresh;
+    if (interval == autoRefresh_.interval() && enabled == autoRefresh_.isActive()) return;
+    autoRefresh_.setInterval(interval);
+    if (enabled) {
+        autoRefresh_.start();
+    } else {
+        autoRefresh_.stop();
+    }
+}
+
+void TScanController::AutoRefreshTick() {
+    if (!runningShown_) StartScan();
+}
+
+void TScanController::SetHideDeadHosts(bool on) {
+    settings_.HideDeadHost = on;
+    view_.ShowHideDeadHosts(on);
+    if (on) {
+        list_.RemoveDeadRows();
+    } else {
+        list_.Replace(snapshot_.Rows());
+    }
+}
+
+std::string TScanController::DetectLocalAddress() {
+    return PickLocalAddress(probes_.LocalAddresses(), view_.ReadRange().Start);
+}
+
+int TScanController::LoadCustomList(const std::string& path) {
+    const auto addresses = hsweep::LoadCustomList(path);
+    loadedListCount_ = addresses ? static_cast<int>(addresses->size()) : 0;
+    if (!addresses) return 0;
+    // The running scan's threads are stopped by StartScan before the new rows are swept.
+    run_->Stop();
+    list_.Clear();
+    view_.SetCustomList(true);
+    std::vector<THostRow> rows;
+    rows.reserve(addresses->size());
+    for (const auto& address : *addresses) rows.push_back(THostRow{address, {}, false});
+    list_.Replace(std::move(rows));
+    StartScan();
+    return loadedListCount_;
+}
+
+}  // namespace hsweep

@@ -1,0 +1,37 @@
+// The run state of one started scan, shared by the controller and the threads of that scan.
+// A new start makes a new run, so threads of an earlier run that are still winding down only
+// ever see their own (stopped) flags.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace hsweep {
+
+inline constexpr int kProgressMax = 10000;
+
+struct TScanRun {
+    std::atomic<bool> Scanning{false};    // the ping sweep may go on
+    std::atomic<bool> InfoStop{false};    // stop request for the information phase
+    std::atomic<bool> PortStop{false};    // stop request for the port phase
+    std::atomic<uint64_t> NextOffset{0};  // claim counter of the ping workers
+    std::atomic<int> Progress{0};         // 0..10000, not clamped
+
+    // Fixed before the workers start.
+    uint32_t RangeFirst = 0;
+    uint32_t RangeLast = 0;
+    bool CustomList = false;
+    bool ShowDeadRows = true;
+    int IPTimeout = 2000;
+    uint64_t ListEpoch = 0;
+
+    int ActiveWorkers = 0;  // controller thread only
+
+    void Stop() {
+        Scanning = false;
+        InfoStop = true;
+        PortStop = true;
+    }
+};
+
+}  // namespace hsweep

@@ -1,0 +1,51 @@
+// TScanTcpPortThread, the port phase: probes every port of the port list on every alive row,
+// one probe at a time, each lasting the full port time-out. Its three events run on the
+// controller thread while the thread waits.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controller_mailbox.h"
+#include "host_list.h"
+#include "net_probes.h"
+#include "scan_run.h"
+
+namespace hsweep {
+
+// The probe in progress: the address in dotted form and the port as the list has it.
+struct TScanStatus {
+    std::string IP;
+    std::string Port;
+};
+
+class TScanTcpPortThread {
+  public:
+    TScanTcpPortThread(std::shared_ptr<TScanRun> run, const std::string& portListText,
+                       int timeoutMs, THostList& list, TNetProbes& probes,
+                       TControllerMailbox& mailbox);
+
+    std::function<void(const TScanStatus&)> OnProbe;  // before each probe
+    std::function<void(const TScanStatus&)> OnOpen;   // the probed port is open
+    std::function<void()> OnDone;                     // once, at the end or after Stop
+
+    const std::vector<std::string>& PortList() const { return ports_; }
+    void Execute();
+
+  private:
+    // Probes the row's ports; false when Stop came.
+    bool ProbeRow(const std::string& address);
+    bool ProbePort(uint32_t target, const std::string& port);
+
+    std::shared_ptr<TScanRun> run_;
+    std::vector<std::string> ports_;
+    int timeoutMs_;
+    THostList& list_;
+    TNetProbes& probes_;
+    TControllerMailbox& mailbox_;
+    TScanStatus status_;
+};
+
+}  // namespace hsweep
