@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "pty_server.h"
 #include "sim_options.h"
 #include "stop_signal.h"
 #include "tcp_server.h"
@@ -39,6 +40,18 @@ int RunTcp(const SimOptions& options) {
     return 0;
 }
 
+// The pseudo-terminal line (pty_server.cpp): SIGUSR1 unplugs it, SIGUSR2 plugs it in again.
+int RunPty(const SimOptions& options) {
+    if (options.baud != 0 && !PtyBaudSupported(options.baud)) {
+        std::fprintf(stderr, "tallysim: a pseudo-terminal line has no rate %ld\n", options.baud);
+        return 2;
+    }
+    PtyOptions line;
+    line.link_path = options.pty_path;
+    line.baud = options.baud;
+    return RunPtyPrinter(options.printer, line, [] { return !StopRequested(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,10 +68,6 @@ int main(int argc, char** argv) {
             break;
     }
     InstallStopSignals();
-    // The pseudo-terminal line is served by the serial side's pty module when it is built in.
-    if (!options.pty_path.empty()) {
-        std::fprintf(stderr, "tallysim: this build has no pseudo-terminal line\n");
-        return 1;
-    }
+    if (!options.pty_path.empty()) return RunPty(options);
     return RunTcp(options);
 }
