@@ -204,6 +204,28 @@ TEST_F(SerialTransportTest, OperationsOnAClosedPortFailAndSay) {
     EXPECT_FALSE(log_.Contains("ResetPort COM4")) << "LastError 0: no reopen attempt";
 }
 
+TEST_F(SerialTransportTest, DeviceThatVanishesDuringAReadEndsItAndIsClosed) {
+    auto far_end = std::make_unique<PtyPair>();
+    SetComDevice(kPort, far_end->slave_name().c_str());
+    ASSERT_EQ(OpenComFiscal(kPort, 0), kHandle);
+    const int before = OpenDescriptors();
+    std::thread unplug([&far_end] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        far_end.reset();
+    });
+    const auto start = Clock::now();
+    char byte;
+    EXPECT_EQ(comGetByteTimed(kHandle, &byte), -1);
+    EXPECT_LT(MillisecondsSince(start), 1500) << "the hang-up ends the read, not the time-out";
+    unplug.join();
+    EXPECT_TRUE(log_.Contains("Error read: no I/O Pending") ||
+                log_.Contains("Error read: Overlapped"));
+    EXPECT_TRUE(log_.Contains("ResetPort COM4"));
+    EXPECT_EQ(CheckPort(kHandle), 0);
+    EXPECT_EQ(Puertos[kHandle].LastError, 2u);
+    EXPECT_EQ(OpenDescriptors(), before - 3) << "the far end's two and the library's one";
+}
+
 TEST_F(SerialTransportTest, DeviceComesBackAfterAWriteErrorAtTheRateItHad) {
     TempDir links;
     const std::string stable = links / "adapter";
