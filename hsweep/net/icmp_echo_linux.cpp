@@ -123,25 +123,23 @@ class SocketIcmpEcho final : public IcmpEcho {
         return sent == static_cast<ssize_t>(kRequestBytes);
     }
 
-    // Reads everything queued; true when the reply to (addr, sequence) was among it. Replies to
-    // earlier requests that came too late are read and dropped here.
+    // Reads what is queued until the reply to (addr, sequence) turns up; true when it did.
+    // Replies to earlier requests that came too late are read and dropped on the way.
     bool DrainReplies(uint32_t addr, uint16_t sequence) {
-        bool answered = false;
         for (;;) {
             sockaddr_in from{};
             socklen_t from_size = sizeof from;
             const ssize_t got = recvfrom(fd_, reply_, sizeof reply_, MSG_DONTWAIT,
                                          reinterpret_cast<sockaddr*>(&from), &from_size);
             if (got < 0) {
-                if (errno == EINTR) continue;
-                // EAGAIN: queue empty. Anything else is an ICMP error reported for some earlier
-                // datagram of this socket; it says nothing certain about the current request.
-                if (errno == EAGAIN || errno == EWOULDBLOCK) return answered;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) return false;
+                // EINTR, or an ICMP error reported for some earlier datagram of this socket,
+                // which says nothing certain about the current request: read on.
                 continue;
             }
             if (ntohl(from.sin_addr.s_addr) == addr &&
                 IsReplyTo(static_cast<size_t>(got), sequence)) {
-                answered = true;
+                return true;
             }
         }
     }

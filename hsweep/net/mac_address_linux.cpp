@@ -155,7 +155,12 @@ std::optional<int> OnLinkInterface(RouteNetlink& netlink, uint32_t addr) {
     return answered ? interface : std::nullopt;
 }
 
-enum class NeighbourState { Unknown, Known, Unreachable };
+enum class NeighbourState {
+    Unknown,  // no entry, or resolution still going on
+    Known,    // a usable hardware address
+    Failed,   // the last ARP requests went unanswered
+    NoArp,    // the link does not use ARP: there is no hardware address to give
+};
 
 struct Neighbour {
     NeighbourState state = NeighbourState::Unknown;
@@ -187,9 +192,10 @@ std::optional<Neighbour> ParseNeighbour(const nlmsghdr& message, int interface, 
     constexpr int kUsable = NUD_REACHABLE | NUD_STALE | NUD_DELAY | NUD_PROBE | NUD_PERMANENT;
     if ((entry->ndm_state & kUsable) != 0 && has_mac) {
         found.state = NeighbourState::Known;
-    } else if ((entry->ndm_state & (NUD_FAILED | NUD_NOARP)) != 0) {
-        // No answer to the ARP requests, or a link without ARP: no hardware address to give.
-        found.state = NeighbourState::Unreachable;
+    } else if ((entry->ndm_state & NUD_NOARP) != 0) {
+        found.state = NeighbourState::NoArp;
+    } else if ((entry->ndm_state & NUD_FAILED) != 0) {
+        found.state = NeighbourState::Failed;
     }
     return found;
 }
@@ -223,10 +229,13 @@ void StartResolution(uint32_t addr) {
     close(fd);
 }
 
-// Waits for the neighbour entry of addr to become known or to fail, at most until deadline.
+// Waits for the neighbour entry of addr to become known or to fail, at most until deadline. A
+// failure already in the table is from an earlier attempt and does not end the wait; a failure
+// notified from now on answers the request just made.
 Neighbour AwaitNeighbour(RouteNetlink& requests, RouteNetlink& events, int interface, uint32_t addr,
                          int64_t deadline) {
     Neighbour result = ReadNeighbourTable(requests, interface, addr);
+    if (result.state == NeighbourState::Failed) result.state = NeighbourState::Unknown;
     while (result.state == NeighbourState::Unknown) {
         const int64_t left = deadline - MonotonicNs();
         if (left <= 0) break;
@@ -254,7 +263,7 @@ std::string MacAddress(uint32_t addr, int timeout_ms) {
     if (!interface) return "";
 
     Neighbour neighbour = ReadNeighbourTable(requests, *interface, addr);
-    if (neighbour.state == NeighbourState::Unknown) {
+    if (neighbour.state == NeighbourState::Unknown || neighbour.state == NeighbourState::Failed) {
         // Subscribe before asking, so that the answer cannot slip by unseen.
         RouteNetlink events(RTMGRP_NEIGH);
         if (!events.ok()) return "";

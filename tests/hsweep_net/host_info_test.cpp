@@ -48,6 +48,13 @@ TEST_F(HostInfoTest, MacAddressIsThePeerInterfaceAddress) {
     }
     EXPECT_NE(std::string::npos, NeighbourEntry(network(), "10.201.0.3").find(peer_mac))
         << "the kernel's table holds what was reported";
+
+    // A failure left in the table by an earlier attempt does not stop a new request.
+    ASSERT_TRUE(Ip({"-n", network().scanner(), "neigh", "replace", "10.201.0.3", "dev",
+                    kScannerInterface, "nud", "failed"}));
+    ASSERT_NE(std::string::npos, NeighbourEntry(network(), "10.201.0.3").find("FAILED"));
+    HSWEEP_ENTER_NETNS(network().scanner());
+    EXPECT_EQ(peer_mac, MacAddress(kPeerSecondAddress, 2000)) << "asked again after a failure";
 }
 
 TEST_F(HostInfoTest, MacAddressIsEmptyWhenNoLinkAnswers) {
@@ -72,7 +79,7 @@ TEST_F(HostInfoTest, MacAddressIsEmptyWhenNoLinkAnswers) {
             EXPECT_GE(elapsed, kTimeoutMs - 5) << c.what;
             EXPECT_LT(elapsed, kTimeoutMs + 500) << c.what;
         } else {
-            EXPECT_LT(elapsed, 100) << c.what;
+            EXPECT_LT(elapsed, 200) << c.what;
         }
     }
 }

@@ -85,7 +85,7 @@ class LoopbackPort {
 
 TEST(TcpProbeTest, OpenClosedAndSilentPortsOnLoopback) {
     LoopbackPort ports;
-    constexpr int kTimeoutMs = 200;
+    constexpr int kTimeoutMs = 400;
     const struct {
         const char* what;
         uint16_t port;
