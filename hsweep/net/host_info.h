@@ -20,9 +20,9 @@ std::optional<uint32_t> ForwardLookup(const std::string& name);
 
 // The hardware address of addr as six lower-case hexadecimal pairs joined by colons
 // ("00:1a:2b:3c:4d:5e"). Taken from the kernel's neighbour table; when the table has no
-// complete entry, an ARP request is sent on the interface that routes to addr and the table
-// is read again, waiting at most timeout_ms. "" when unknown (no answer, not on a local
-// link, loopback).
+// usable entry, an ARP request is sent on the interface that routes to addr and the answer is
+// awaited, at most timeout_ms. One of this computer's own addresses gives the address of the
+// interface that holds it. "" when unknown: no answer, a host not on a local link, loopback.
 std::string MacAddress(uint32_t addr, int timeout_ms);
 
 // Six bytes in the text form above.

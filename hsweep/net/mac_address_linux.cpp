@@ -5,6 +5,9 @@
 // port queues an ARP request on the interface that routes to the host) and the table's change
 // notifications are awaited, so the answer is taken the moment it arrives.
 #include <arpa/inet.h>
+#include <linux/if_addr.h>
+#include <linux/if_arp.h>
+#include <linux/if_link.h>
 #include <linux/neighbour.h>
 #include <linux/netlink.h>
 #include <linux/rtnetlink.h>
@@ -123,9 +126,14 @@ void AddAttribute(nlmsghdr* request, uint16_t type, const void* data, uint16_t s
     request->nlmsg_len = NLMSG_ALIGN(request->nlmsg_len) + RTA_ALIGN(attribute->rta_len);
 }
 
-// The interface through which addr is reached directly, or nothing when the host is not on a
-// local link (reached through a gateway, or one of our own addresses).
-std::optional<int> OnLinkInterface(RouteNetlink& netlink, uint32_t addr) {
+// How addr is reached: directly on a link, as one of our own addresses, or otherwise (through
+// a gateway, or not at all).
+struct RouteToHost {
+    enum class Kind { OnLink, Own, Elsewhere } kind = Kind::Elsewhere;
+    int interface = 0;  // the outgoing interface of an on-link host
+};
+
+RouteToHost LookUpRoute(RouteNetlink& netlink, uint32_t addr) {
     struct {
         nlmsghdr header;
         rtmsg route;
@@ -138,10 +146,14 @@ std::optional<int> OnLinkInterface(RouteNetlink& netlink, uint32_t addr) {
     const uint32_t destination = htonl(addr);
     AddAttribute(&request.header, RTA_DST, &destination, sizeof destination);
 
-    std::optional<int> interface;
+    RouteToHost result;
     const bool answered = netlink.Ask(&request.header, [&](const nlmsghdr& reply) {
         if (reply.nlmsg_type != RTM_NEWROUTE) return;
         const auto* route = static_cast<const rtmsg*>(NLMSG_DATA(&reply));
+        if (route->rtm_type == RTN_LOCAL) {
+            result.kind = RouteToHost::Kind::Own;
+            return;
+        }
         if (route->rtm_type != RTN_UNICAST) return;
         int length = static_cast<int>(RTM_PAYLOAD(&reply));
         bool via_gateway = false;
@@ -150,9 +162,61 @@ std::optional<int> OnLinkInterface(RouteNetlink& netlink, uint32_t addr) {
             if (a->rta_type == RTA_GATEWAY) via_gateway = true;
             if (a->rta_type == RTA_OIF) std::memcpy(&oif, RTA_DATA(a), sizeof oif);
         }
-        if (!via_gateway && oif > 0) interface = oif;
+        if (!via_gateway && oif > 0) result = {RouteToHost::Kind::OnLink, oif};
     });
-    return answered ? interface : std::nullopt;
+    return answered ? result : RouteToHost{};
+}
+
+// The index of the interface that holds addr as one of its own addresses, 0 when none does.
+int InterfaceHolding(RouteNetlink& netlink, uint32_t addr) {
+    struct {
+        nlmsghdr header;
+        ifaddrmsg address;
+    } request{};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(ifaddrmsg));
+    request.header.nlmsg_type = RTM_GETADDR;
+    request.header.nlmsg_flags = NLM_F_DUMP;
+    request.address.ifa_family = AF_INET;
+    int holder = 0;
+    netlink.Ask(&request.header, [&](const nlmsghdr& reply) {
+        if (reply.nlmsg_type != RTM_NEWADDR) return;
+        const auto* entry = static_cast<const ifaddrmsg*>(NLMSG_DATA(&reply));
+        int length = static_cast<int>(IFA_PAYLOAD(&reply));
+        for (auto* a = IFA_RTA(entry); RTA_OK(a, length); a = RTA_NEXT(a, length)) {
+            uint32_t local;
+            if (a->rta_type != IFA_LOCAL || RTA_PAYLOAD(a) != sizeof local) continue;
+            std::memcpy(&local, RTA_DATA(a), sizeof local);
+            if (ntohl(local) == addr && holder == 0) holder = static_cast<int>(entry->ifa_index);
+        }
+    });
+    return holder;
+}
+
+// The hardware address of one of our own Ethernet interfaces, "" for any other kind (loopback
+// reports an all-zero address, which names no hardware).
+std::string InterfaceMac(RouteNetlink& netlink, int interface) {
+    struct {
+        nlmsghdr header;
+        ifinfomsg link;
+    } request{};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(ifinfomsg));
+    request.header.nlmsg_type = RTM_GETLINK;
+    request.link.ifi_family = AF_UNSPEC;
+    request.link.ifi_index = interface;
+    std::string mac;
+    netlink.Ask(&request.header, [&](const nlmsghdr& reply) {
+        if (reply.nlmsg_type != RTM_NEWLINK) return;
+        const auto* link = static_cast<const ifinfomsg*>(NLMSG_DATA(&reply));
+        if (link->ifi_type != ARPHRD_ETHER) return;
+        int length = static_cast<int>(IFLA_PAYLOAD(&reply));
+        for (auto* a = IFLA_RTA(link); RTA_OK(a, length); a = RTA_NEXT(a, length)) {
+            if (a->rta_type != IFLA_ADDRESS || RTA_PAYLOAD(a) != 6) continue;
+            uint8_t bytes[6];
+            std::memcpy(bytes, RTA_DATA(a), 6);
+            mac = FormatMac(bytes);
+        }
+    });
+    return mac;
 }
 
 enum class NeighbourState {
@@ -259,16 +323,22 @@ std::string MacAddress(uint32_t addr, int timeout_ms) {
     const int64_t deadline = MonotonicNs() + int64_t{timeout_ms > 0 ? timeout_ms : 0} * 1'000'000;
     RouteNetlink requests;
     if (!requests.ok()) return "";
-    const std::optional<int> interface = OnLinkInterface(requests, addr);
-    if (!interface) return "";
+    const RouteToHost route = LookUpRoute(requests, addr);
+    if (route.kind == RouteToHost::Kind::Own) {
+        // This computer itself: the address of its own interface, as a neighbour would see it.
+        const int holder = InterfaceHolding(requests, addr);
+        return holder > 0 ? InterfaceMac(requests, holder) : "";
+    }
+    if (route.kind != RouteToHost::Kind::OnLink) return "";
+    const int interface = route.interface;
 
-    Neighbour neighbour = ReadNeighbourTable(requests, *interface, addr);
+    Neighbour neighbour = ReadNeighbourTable(requests, interface, addr);
     if (neighbour.state == NeighbourState::Unknown || neighbour.state == NeighbourState::Failed) {
         // Subscribe before asking, so that the answer cannot slip by unseen.
         RouteNetlink events(RTMGRP_NEIGH);
         if (!events.ok()) return "";
         StartResolution(addr);
-        neighbour = AwaitNeighbour(requests, events, *interface, addr, deadline);
+        neighbour = AwaitNeighbour(requests, events, interface, addr, deadline);
     }
     return neighbour.state == NeighbourState::Known ? FormatMac(neighbour.mac) : "";
 }

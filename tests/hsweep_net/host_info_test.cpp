@@ -67,8 +67,8 @@ TEST_F(HostInfoTest, MacAddressIsEmptyWhenNoLinkAnswers) {
     } cases[] = {
         {"no ARP answer", kNoArpAddress, true},
         {"behind a gateway", kSilentAddress, false},
+        {"live, behind a gateway", kRoutedLiveAddress, false},
         {"loopback", Ipv4(127, 0, 0, 1), false},
-        {"own address", kScannerAddress, false},
         {"no route at all", Ipv4(192, 0, 2, 77), false},
     };
     for (const auto& c : cases) {
@@ -82,6 +82,13 @@ TEST_F(HostInfoTest, MacAddressIsEmptyWhenNoLinkAnswers) {
             EXPECT_LT(elapsed, 200) << c.what;
         }
     }
+}
+
+TEST_F(HostInfoTest, OwnAddressGivesOwnInterfaceAddress) {
+    const std::string own_mac = network().ScannerMac();
+    ASSERT_EQ(17u, own_mac.size()) << own_mac;
+    HSWEEP_ENTER_NETNS(network().scanner());
+    EXPECT_EQ(own_mac, MacAddress(kScannerAddress, 300));
 }
 
 // Runs inside the scanner namespace, which has no route to any name server: only the hosts

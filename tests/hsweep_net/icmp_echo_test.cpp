@@ -60,7 +60,7 @@ TEST_P(IcmpEchoTest, LiveHostsAnswerAndSilentOnesTimeOut) {
     } cases[] = {
         {Ipv4(127, 0, 0, 1), true}, {Ipv4(127, 3, 2, 1), true}, {kScannerAddress, true},
         {kPeerAddress, true},       {kPeerSecondAddress, true}, {kNoArpAddress, false},
-        {kSilentAddress, false},    {Ipv4(127, 0, 0, 1), true},
+        {kSilentAddress, false},    {kRoutedLiveAddress, true}, {Ipv4(127, 0, 0, 1), true},
     };
     for (const auto& c : cases) {
         const auto start = Clock::now();

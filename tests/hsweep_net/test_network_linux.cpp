@@ -86,6 +86,8 @@ bool TestNetwork::Build() {
         {"-n", s, "link", "set", kScannerInterface, "up"},
         {"-n", p, "link", "set", kPeerInterface, "up"},
         {"-n", s, "route", "add", "10.202.0.0/24", "via", "10.201.0.2"},
+        {"-n", p, "addr", "add", "10.203.0.7/32", "dev", "lo"},
+        {"-n", s, "route", "add", "10.203.0.0/24", "via", "10.201.0.2"},
     };
     for (const auto& step : steps) {
         if (!Ip(step)) return false;
@@ -102,9 +104,9 @@ TestNetwork::~TestNetwork() {
     Ip({"netns", "del", peer_});
 }
 
-std::string TestNetwork::PeerMac() const {
+std::string TestNetwork::InterfaceMac(const std::string& netns, const char* interface) {
     std::string text;
-    if (!Ip({"-n", peer_, "-o", "link", "show", kPeerInterface}, &text)) return "";
+    if (!Ip({"-n", netns, "-o", "link", "show", interface}, &text)) return "";
     std::istringstream words(text);
     std::string word;
     while (words >> word) {

@@ -8,6 +8,8 @@
 //   "hsv0" 10.201.0.1/24  <--- veth --->     "hsv1" 10.201.0.2/24 and 10.201.0.3/24
 //   10.202.0.0/24 via 10.201.0.2 (the peer drops what it would have to forward: a range of
 //   silent hosts)
+//   10.203.0.0/24 via 10.201.0.2                                  10.203.0.7/32 on lo
+//   (a live host that is not on the link, so no ARP request can reach it)
 //
 // 10.201.0.4 to 10.201.0.254 answer no ARP request. No route leads out of the scanner
 // namespace, so nothing a test sends there can reach any other network.
@@ -29,6 +31,7 @@ constexpr uint32_t kPeerAddress = Ipv4(10, 201, 0, 2);
 constexpr uint32_t kPeerSecondAddress = Ipv4(10, 201, 0, 3);
 constexpr uint32_t kNoArpAddress = Ipv4(10, 201, 0, 9);
 constexpr uint32_t kSilentAddress = Ipv4(10, 202, 0, 5);
+constexpr uint32_t kRoutedLiveAddress = Ipv4(10, 203, 0, 7);
 constexpr const char* kPeerInterface = "hsv1";
 constexpr const char* kScannerInterface = "hsv0";
 
@@ -50,13 +53,15 @@ class TestNetwork {
     const std::string& scanner() const { return scanner_; }
     const std::string& peer() const { return peer_; }
 
-    // The hardware address of the peer's interface as the kernel reports it.
-    std::string PeerMac() const;
+    // The hardware address of each end of the veth pair, as the kernel reports it.
+    std::string PeerMac() const { return InterfaceMac(peer_, kPeerInterface); }
+    std::string ScannerMac() const { return InterfaceMac(scanner_, kScannerInterface); }
 
   private:
     TestNetwork(std::string scanner, std::string peer)
         : scanner_(std::move(scanner)), peer_(std::move(peer)) {}
     bool Build();
+    static std::string InterfaceMac(const std::string& netns, const char* interface);
 
     std::string scanner_;
     std::string peer_;
