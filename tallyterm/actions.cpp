@@ -103,16 +103,19 @@ int ConfigDialog(const char* const* menuLines, int lineCount, const char* prompt
     ShowLine("%s", "\nSeleccione la configuración a modificar :\n");
     for (int i = 0; i < lineCount; ++i) ShowLine("%s", menuLines[i]);
     const int choice = AskChoice(prompt, false, 1, optionCount);
+    if (values == nullptr) {
+        out.Put(codes[choice - 1]);
+        return out.Finish();
+    }
 
-    out.Put(codes[choice - 1]);
-    if (values == nullptr) return out.Finish();
-
-    out.Put(kFieldSeparator);
     char question[1024];
     std::snprintf(question, sizeof question,
                   "Parámetro de la configuración : \n%s : ", values[choice - 1]);
     const Answer value = AskAnswer(question, true);
     ShowLine("\n");
+    // Written only when every question is answered: ESC leaves the buffer untouched.
+    out.Put(codes[choice - 1]);
+    out.Put(kFieldSeparator);
     out.Put(value.View());
     return out.Finish();
 }
@@ -140,9 +143,6 @@ int ActionSetConfigPage_7400(unsigned char, char* Buffer, int Room) {
     ShowLine("%s", "3 - Autoeyección : ");
     const auto& page = kPages[AskChoice("", false, 1, 3) - 1];
 
-    CommandWriter out(Buffer, Room);
-    out.Put(page.code);
-    out.Put(kFieldSeparator);
     ShowLine("%s",
              "\nNOTA: Los items a programar deben ir precedidos por el identificador \n"
              "correspondiente y a continuación el nuevo valor a programar. En caso\n"
@@ -152,6 +152,9 @@ int ActionSetConfigPage_7400(unsigned char, char* Buffer, int Room) {
     ShowLine("%s", page.items);
     const Answer items = AskAnswer("Programación :", true);
     ShowLine("\n");
+    CommandWriter out(Buffer, Room);
+    out.Put(page.code);
+    out.Put(kFieldSeparator);
     out.Put(items.View());
     return out.Finish();
 }

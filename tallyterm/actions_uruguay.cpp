@@ -6,17 +6,20 @@ namespace M627UYV100 {
 
 // Name and RUT as typed, the fixed fields "I" and "C", then the commercial address. An empty
 // answer leaves its field empty but keeps its separator, so that the fields after it stay in
-// their places.
+// their places. Written only when every question is answered.
 int ActionSetCustomerData(unsigned char, char* Buffer, int Room) {
+    const Answer name = AskAnswer("Nombre o Razón Social : ", true);
+    const Answer rut = AskAnswer("RUT : ", true);
+    const Answer address = AskAnswer("Domicilio comercial : ", true);
+
     CommandWriter out(Buffer, Room);
-    for (const char* prompt : {"Nombre o Razón Social : ", "RUT : "}) {
-        out.Put(AskAnswer(prompt, true).View());
-        out.PutSeparator();
-    }
+    out.Put(name.View());
+    out.PutSeparator();
+    out.Put(rut.View());
     out.Put(
-        "I\x1C"
+        "\x1CI\x1C"
         "C\x1C");
-    out.Put(AskAnswer("Domicilio comercial : ", true).View());
+    out.Put(address.View());
     return out.Finish();
 }
 

@@ -931,6 +931,7 @@ constexpr unsigned char kOpenNonFiscalOnSlip = 0x47;
 constexpr int kIdentifiersLooked = 6;
 
 bool ListNames(const int* identifiers, int Version) {
+    if (identifiers == nullptr) return false;
     for (int i = 0; i < kIdentifiersLooked && identifiers[i] != 0; ++i) {
         if (identifiers[i] == Version) return true;
     }
@@ -949,11 +950,17 @@ unsigned char Intercept(int Version, COMMANDSET* Command) {
         if (answer.length > 0 && answer.text[0] == 's') opcode = kOpenNonFiscalOnSlip;
     }
 
-    for (const CMDINTERCEPT* entry = CmdIntercepted; entry->CodOper != 0; ++entry) {
-        if (entry->CodOper != opcode || !ListNames(entry->Versiones, Version)) continue;
+    if (const CMDINTERCEPT* entry = FindInterception(CmdIntercepted, opcode, Version)) {
         if (entry->Formato != nullptr) Command->Form = entry->Formato;
         if (entry->Respuestas != nullptr) Command->Respuestas = entry->Respuestas;
-        break;
     }
     return opcode;
+}
+
+const CMDINTERCEPT* FindInterception(const CMDINTERCEPT* table, unsigned char CodOper,
+                                     int Version) {
+    for (const CMDINTERCEPT* entry = table; entry->CodOper != 0; ++entry) {
+        if (entry->CodOper == CodOper && ListNames(entry->Versiones, Version)) return entry;
+    }
+    return nullptr;
 }

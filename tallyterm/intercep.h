@@ -28,3 +28,8 @@ extern const CMDINTERCEPT CmdIntercepted[];
 // that names the (possibly changed) opcode and `Version`. Returns the opcode to send; 0 for a
 // missing command. ESC at the slip question throws ESCPressedException.
 unsigned char Intercept(int Version, COMMANDSET* Command);
+
+// The entry of `table` (ended by opcode 0) that acts for `CodOper` and `Version`: the first
+// whose opcode matches and whose identifier list names the model among its first six; null if
+// none. Intercept looks in CmdIntercepted.
+const CMDINTERCEPT* FindInterception(const CMDINTERCEPT* table, unsigned char CodOper, int Version);
