@@ -75,6 +75,7 @@ int SetBlockingMode(int sock, int blocking) {
 
 int DoTimeout(int sock, long timeout_ms, int mode) {
     if (timeout_ms == -1) return 1;
+    if (sock < 0) return -102;  // no socket: waiting would only run out the clock
     pollfd pfd{};
     pfd.fd = sock;
     if (mode == kSockWaitWrite) pfd.events = POLLOUT;

@@ -44,7 +44,10 @@ void TcpServer::Run(const std::function<bool()>& keep_going) {
     while (!stop_.load() && (!keep_going || keep_going())) {
         int sock = SockAccept(listener_, kPollSliceMs);
         if (sock == -101) continue;
-        if (sock < 0) break;
+        if (sock < 0 || stop_.load()) {
+            if (sock >= 0) SockClose(sock);
+            break;
+        }
         std::lock_guard<std::mutex> guard(connections_lock_);
         connections_.emplace_back(&TcpServer::Serve, this, sock, index++);
     }
@@ -63,6 +66,7 @@ void TcpServer::Start() {
 
 void TcpServer::Stop() {
     stop_.store(true);
+    if (listener_ >= 0) SockShutdown(listener_);  // wakes the accept wait at once
     if (runner_.joinable()) runner_.join();
 }
 

@@ -1,0 +1,75 @@
+// The diagnostic log: line format, rotation and the limits of names and messages.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "diagnostic_log.h"
+#include "link_internal.h"
+#include "test_support.h"
+
+namespace {
+
+class DiagnosticLogTest : public ::testing::Test {
+  protected:
+    void TearDown() override { SetLog(""); }
+    TempDir dir_;
+    std::string log_ = dir_.File("fiscal.log");
+    std::string backup_ = dir_.File("fiscal.l_g");
+};
+
+TEST_F(DiagnosticLogTest, LinesCarryTheTimeStamp) {
+    FISdebug("nothing is written without a file");
+    SetFileLog(log_.c_str());
+    FISdebug("Handler %d Mode %s", 3, "ANSI");
+    FISdebug(
+        "Sem\xc3\xa1"
+        "foro");
+    std::string text = ReadFile(log_);
+    std::regex line(
+        "\\d{6}-\\d{6}: Handler 3 Mode ANSI\n\\d{6}-\\d{6}: Sem\xc3\xa1"
+        "foro\n");
+    EXPECT_TRUE(std::regex_match(text, line)) << text;
+    SetFileLog("");
+    FISdebug("off again");
+    EXPECT_EQ(ReadFile(log_), text);
+}
+
+// The log is moved to its backup once it holds 5,000,000 bytes, and not a byte earlier; an
+// older backup is replaced.
+TEST_F(DiagnosticLogTest, RotatesAtFiveMillionBytes) {
+    struct Case {
+        std::size_t size;
+        bool rotated;
+    };
+    SetLog(log_.c_str());
+    for (Case c : {Case{4999999, false}, Case{5000000, true}}) {
+        SCOPED_TRACE(c.size);
+        WriteFile(backup_, "old backup");
+        WriteFile(log_, std::string(c.size, 'a'));
+        FISdebug("next line");
+        std::string log = ReadFile(log_);
+        std::string backup = ReadFile(backup_);
+        if (c.rotated) {
+            EXPECT_EQ(backup.size(), c.size);
+            EXPECT_EQ(log.size(), std::string("151226-021114: next line\n").size());
+        } else {
+            EXPECT_EQ(backup, "old backup");
+            EXPECT_EQ(log.size(), c.size + 25);
+        }
+    }
+}
+
+TEST_F(DiagnosticLogTest, OverlongNamesAreRefusedAndMessagesCut) {
+    std::string long_name = dir_.path() + "/" + std::string(100, 'n');
+    EXPECT_EQ(SetLog(long_name.c_str()), -1);
+    EXPECT_FALSE(LogIsOn());
+    std::string name = dir_.File("ok.log");
+    ASSERT_LT(name.size(), 100u);
+    EXPECT_EQ(SetLog(name.c_str()), 0);
+    FISdebug("%s", std::string(5000, 'm').c_str());
+    std::string text = ReadFile(name);
+    EXPECT_EQ(text.size(), 2047u);
+    EXPECT_EQ(text.back(), '\n');
+}
+
+}  // namespace

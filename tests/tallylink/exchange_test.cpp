@@ -1,0 +1,321 @@
+// Byte-exact exchanges against a scripted peer.
+#include <atomic>
+#include <mutex>
+#include <utility>
+
+#include "link_fixture.h"
+
+namespace {
+
+const std::string kAck = "\x06", kNak = "\x15";
+const std::string kStatusFields =
+    "\x1c"
+    "0080\x1c"
+    "0600";
+
+std::string StatusAnswer(unsigned char number, bool with_esc = false, bool upper = false,
+                         const std::string& command = "*") {
+    return Frame(number, command + kStatusFields, with_esc, upper);
+}
+
+std::vector<std::pair<int, int>> keep_alive_calls;
+void RecordKeepAlive(int byte, int handle) {
+    keep_alive_calls.emplace_back(byte, handle);
+}
+
+using ExchangeTest = LinkTest;
+
+TEST_F(ExchangeTest, StatusRequestFollowsTheDocumentedExample) {
+    FakePeer peer;
+    keep_alive_calls.clear();
+    SetKeepAliveHandler(RecordKeepAlive);
+    peer.Run([](PeerConnection& c) {
+        EXPECT_EQ(c.ReadPacket(), std::string("\x02\x22\x2a\x03") + "0051");
+        std::string answer = StatusAnswer(0x22);
+        EXPECT_EQ(answer.substr(answer.size() - 4), "0217");
+        c.Send(kAck + "\x12\x14\x12" + answer);
+        EXPECT_EQ(c.Read(1), kAck);
+    });
+    int h = Open(peer.port());
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+    peer.Join();
+    unsigned short fiscal = 1, printer = 1;
+    EXPECT_EQ(UltimoStatus(h, &fiscal, &printer), 0);
+    EXPECT_EQ(printer, 0x0080);
+    EXPECT_EQ(fiscal, 0x0600);
+    EXPECT_EQ(Answer(h),
+              "0080\x1c"
+              "0600");
+    int expected = 0, received = 0, command = 0;
+    EXPECT_EQ(ObtenerNumeroDePaquetes(h, &expected, &received, &command), 0);
+    EXPECT_EQ(expected, 0x22);
+    EXPECT_EQ(received, 0x22);
+    EXPECT_EQ(command, '*');
+    std::vector<std::pair<int, int>> want = {{0x12, h}, {0x14, h}, {0x12, h}};
+    EXPECT_EQ(keep_alive_calls, want);
+    EXPECT_NE(Log().find("Vino la respuesta <"), std::string::npos);
+}
+
+TEST_F(ExchangeTest, NewProtocolCarriesEscAndShiftsTheAnswerFields) {
+    ProtocolMode(1);
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        EXPECT_EQ(c.ReadPacket(), std::string("\x02\x22\x1b\x2a\x03") + "006c");
+        c.Send(kAck + StatusAnswer(0x22, true));
+        EXPECT_EQ(c.Read(1), kAck);
+    });
+    int h = Open(peer.port());
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+    unsigned short fiscal = 0, printer = 0;
+    EXPECT_EQ(UltimoStatus(h, &fiscal, &printer), 0);
+    EXPECT_EQ(printer, 0x0080);
+    EXPECT_EQ(fiscal, 0x0600);
+    EXPECT_EQ(Answer(h),
+              "0080\x1c"
+              "0600");
+}
+
+// Unexpected bytes before the acknowledgement: 501 are skipped, the 502nd ends the wait, and
+// the send phase then resends the same packet.
+TEST_F(ExchangeTest, GarbageBeforeTheAcknowledgementIsBounded) {
+    struct Case {
+        int garbage;
+        bool resent;
+    };
+    for (Case c : {Case{501, false}, Case{502, true}}) {
+        SCOPED_TRACE(c.garbage);
+        FakePeer peer;
+        peer.Run([c](PeerConnection& conn) {
+            std::string packet = conn.ReadPacket();
+            conn.Send(std::string(c.garbage, 'x'));
+            if (c.resent) {
+                EXPECT_EQ(conn.ReadPacket(), packet);
+            }
+            conn.Send(kAck + StatusAnswer(0x22));
+            EXPECT_EQ(conn.Read(1), kAck);
+        });
+        int h = Open(peer.port());
+        EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+        peer.Join();
+        CloseComFiscal(h);
+        opened_.clear();
+    }
+}
+
+TEST_F(ExchangeTest, AnswerChecksumDigitsInEitherCaseAreAccepted) {
+    for (bool upper : {false, true}) {
+        FakePeer peer;
+        // "B" gives a sum with letters among its digits, so the case matters.
+        std::string answer = Frame(0x22, "B" + kStatusFields, false, upper);
+        peer.Run([answer](PeerConnection& c) {
+            c.ReadPacket();
+            c.Send(kAck + answer);
+            EXPECT_EQ(c.Read(1), kAck);
+        });
+        int h = Open(peer.port());
+        EXPECT_EQ(MandaPaqueteFiscal(h, "B"), 0) << (upper ? "upper" : "lower");
+        peer.Join();
+        CloseComFiscal(h);
+        opened_.clear();
+    }
+}
+
+TEST_F(ExchangeTest, BadAnswerChecksumGetsNakAndTheAnswerAgain) {
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        c.ReadPacket();
+        std::string good = StatusAnswer(0x22);
+        std::string bad = good;
+        bad[bad.size() - 1] = bad.back() == '0' ? '1' : '0';
+        c.Send(kAck + bad);
+        EXPECT_EQ(c.Read(1), kNak);
+        c.Send(good);
+        EXPECT_EQ(c.Read(1), kAck);
+    });
+    int h = Open(peer.port());
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+}
+
+TEST_F(ExchangeTest, StaleAnswerIsAcknowledgedAndTheRightOneAwaited) {
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        c.ReadPacket();
+        c.Send(kAck + StatusAnswer(0x20));
+        EXPECT_EQ(c.Read(1), kAck);
+        c.Send(StatusAnswer(0x22));
+        EXPECT_EQ(c.Read(1), kAck);
+        EXPECT_TRUE(c.Quiet(100)) << "the command must not be resent";
+    });
+    int h = Open(peer.port());
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+    peer.Join();
+    EXPECT_NE(Log().find("Err Nro Paq Espero 34, vino 32"), std::string::npos);
+}
+
+// With one retry, a wrong packet number buys exactly one more cycle.
+TEST_F(ExchangeTest, SingleRetryGetsOneMoreCyclePerWrongNumber) {
+    SetCommandRetries(1);
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        std::string packet = c.ReadPacket();
+        c.Send(kAck + StatusAnswer(0x20));
+        EXPECT_EQ(c.Read(1), kAck);
+        EXPECT_EQ(c.ReadPacket(), packet);  // the second cycle resends with the same number
+        c.Send(kAck + StatusAnswer(0x22));
+        EXPECT_EQ(c.Read(1), kAck);
+    });
+    int h = Open(peer.port());
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+}
+
+TEST_F(ExchangeTest, SilentPrinterExhaustsTheSendAttempts) {
+    FakePeer peer;
+    std::atomic<int> packets{0};
+    peer.Run([&packets](PeerConnection& c) {
+        while (!c.ReadPacket(1500).empty()) ++packets;
+    });
+    int h = Open(peer.port(), 150);
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), -14);
+    CloseComFiscal(h);
+    opened_.clear();
+    peer.Join();
+    EXPECT_EQ(packets.load(), 3);
+    EXPECT_NE(Log().find("Demasiados reintentos esperando el ACK. Retorna ERROR."),
+              std::string::npos);
+}
+
+TEST_F(ExchangeTest, ZeroRetriesSendNothing) {
+    SetCommandRetries(0);
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) { EXPECT_TRUE(c.Quiet(200)); });
+    int h = Open(peer.port());
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), -13);
+}
+
+// The status request's answer echoes A1h: -9 in normal mode, 0 in Epson mode.
+TEST_F(ExchangeTest, StatusRequestAnswerGivesMinusNine) {
+    struct Case {
+        bool epson;
+        int result;
+    };
+    for (Case k : {Case{false, -9}, Case{true, 0}}) {
+        SetModoEpson(k.epson);
+        FakePeer peer;
+        peer.Run([k](PeerConnection& c) {
+            c.ReadPacket();
+            c.Send((k.epson ? "" : kAck) + StatusAnswer(0x22, false, k.epson, "\xa1"));
+            if (!k.epson) {
+                EXPECT_EQ(c.Read(1), kAck);
+            }
+        });
+        int h = Open(peer.port());
+        EXPECT_EQ(MandaPaqueteFiscal(h, "\xa1"), k.result) << (k.epson ? "epson" : "normal");
+        int expected, received, command;
+        ObtenerNumeroDePaquetes(h, &expected, &received, &command);
+        EXPECT_EQ(command, 0xA1);
+        peer.Join();
+        CloseComFiscal(h);
+        opened_.clear();
+    }
+}
+
+// Epson mode: upper-case digits, no wait for an acknowledgement, no ACK to the answer, and a
+// NAK instead of the answer ends the cycle (the next one resends).
+TEST_F(ExchangeTest, EpsonModeSkipsAcknowledgements) {
+    SetModoEpson(1);
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        std::string packet = c.ReadPacket();
+        EXPECT_EQ(packet, Frame(0x22, "B", false, true));
+        c.Send(kNak);
+        EXPECT_EQ(c.ReadPacket(), packet);
+        c.Send(Frame(0x22, "B" + kStatusFields, false, true));
+        EXPECT_TRUE(c.Quiet(150)) << "no ACK in Epson mode";
+    });
+    int h = Open(peer.port());
+    EXPECT_EQ(MandaPaqueteFiscal(h, "B"), 0);
+    peer.Join();
+    EXPECT_NE(Log().find("Recibi NAK al comando."), std::string::npos);
+}
+
+// New protocol: after an answer time-out the local status request goes out with the same
+// packet number, then the command again.
+TEST_F(ExchangeTest, AnswerTimeOutUnderNewProtocolSendsLocalStatusRequest) {
+    ProtocolMode(1);
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        std::string packet = c.ReadPacket();
+        c.Send(kAck);  // and no answer
+        EXPECT_EQ(c.ReadPacket(), std::string("\x02\x22\x1b\xa1\x03") + "00e3");
+        c.Send(kAck + StatusAnswer(0x22, true, false, "\xa1"));
+        EXPECT_EQ(c.Read(1), kAck);
+        EXPECT_EQ(c.ReadPacket(), packet);
+        c.Send(kAck + StatusAnswer(0x22, true));
+        EXPECT_EQ(c.Read(1), kAck);
+    });
+    int h = Open(peer.port(), 300);
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+    peer.Join();
+    int expected, received, command;
+    ObtenerNumeroDePaquetes(h, &expected, &received, &command);
+    EXPECT_EQ(command, '*');
+    EXPECT_NE(Log().find("Envio de STATPRN local"), std::string::npos);
+}
+
+// ANSI mode: the caller's UTF-8 travels as code page 850 from the second byte on, the command
+// byte and the first F4h stay as they are, and the answer comes back as UTF-8.
+TEST_F(ExchangeTest, AnsiModeConvertsAllButTheCommandByteAndF4) {
+    FakePeer peer;
+    const std::string sent =
+        "b\x1c"
+        "\xc3\x91"
+        "and\xc3\xba\xf4\xc3\xa9";  // b FS Ñandú F4 é
+    const std::string wire =
+        "b\x1c"
+        "\xa5"
+        "and\xa3\xf4\x82";
+    peer.Run([&](PeerConnection& c) {
+        EXPECT_EQ(c.ReadPacket(), Frame(0x22, wire));
+        c.Send(kAck + Frame(0x22, "b" + kStatusFields +
+                                      "\x1c"
+                                      "Se\xa4or"));
+        EXPECT_EQ(c.Read(1), kAck);
+    });
+    int h = Open(peer.port(), 3000, 1);
+    EXPECT_EQ(MandaPaqueteFiscal(h, sent.c_str()), 0);
+    EXPECT_EQ(Answer(h),
+              "0080\x1c"
+              "0600\x1c"
+              "Se\xc3\xb1or");
+}
+
+TEST_F(ExchangeTest, AnsiModeNeverConvertsTheCommandByte) {
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        EXPECT_EQ(c.ReadPacket(), Frame(0x22, "\xc3\xb1"));  // B1h alone is no UTF-8: kept
+        c.Send(kAck + StatusAnswer(0x22, false, false, "\xc3"));
+        c.Read(1);
+    });
+    int h = Open(peer.port(), 3000, 1);
+    EXPECT_EQ(MandaPaqueteFiscal(h, "\xc3\xb1"), 0);
+}
+
+TEST_F(ExchangeTest, LostAnswerIsAcknowledgedBeforeTheNextCommand) {
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        c.ReadPacket();
+        c.Send(kAck + StatusAnswer(0x22));
+        EXPECT_EQ(c.Read(1), kAck);
+        c.Send(StatusAnswer(0x22));  // a stray answer nobody asked for
+    });
+    int h = Open(peer.port(), 300);
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+    peer.Join();
+    // The stray answer now waits on the connection; the peer has gone, so the command fails,
+    // but first the lost answer is read and acknowledged.
+    SleepMs(50);
+    EXPECT_LT(MandaPaqueteFiscal(h, "*"), 0);
+    EXPECT_NE(Log().find("Respuesta perdida: "), std::string::npos);
+}
+
+}  // namespace
