@@ -150,12 +150,14 @@ int ParseOptions(int argc, char** argv, Options& o) {
     return 0;
 }
 
-std::string Printable(std::string_view bytes) {
+// Control bytes as \xHH, FS as '|'; bytes from 80h up as \xHH too unless the text is UTF-8 (ANSI
+// mode), where they are letters.
+std::string Printable(std::string_view bytes, bool utf8 = false) {
     std::string out;
     for (unsigned char c : bytes) {
         if (c == 0x1C) {
             out.push_back('|');
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", c);
             out += hex;
@@ -176,14 +178,14 @@ void ShowStatus(const char* title, unsigned short word, const char* (*text)(int)
 }
 
 // Sends one command and prints what came back; true when it was answered.
-bool Exchange(int handle, const std::string& command) {
-    std::printf("Comando: %s\n", Printable(command).c_str());
+bool Exchange(int handle, const std::string& command, bool utf8) {
+    std::printf("Comando: %s\n", Printable(command, utf8).c_str());
     int rc = MandaPaqueteFiscal(handle, command.c_str());
     std::printf("Resultado: %d\n", rc);
     if (rc != 0 && rc != -9) return false;
     char answer[TALLY_BUFFER_SIZE];
     if (UltimaRespuesta(handle, answer, sizeof answer) == 0)
-        std::printf("Respuesta: %s\n", Printable(answer).c_str());
+        std::printf("Respuesta: %s\n", Printable(answer, utf8).c_str());
     unsigned short fiscal = 0, printer = 0;
     if (UltimoStatus(handle, &fiscal, &printer) == 0) {
         ShowStatus("Estado de impresora", printer, PrinterStatusBit);
@@ -223,7 +225,7 @@ int main(int argc, char** argv) {
         all_answered = rc == 0 || rc == -9;
     }
     for (const std::string& command : o.commands)
-        all_answered = Exchange(handle, command) && all_answered;
+        all_answered = Exchange(handle, command, o.ansi) && all_answered;
     CloseComFiscal(handle);
     return all_answered ? 0 : 1;
 }
