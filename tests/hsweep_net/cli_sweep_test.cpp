@@ -1,0 +1,155 @@
+// End to end: build/bin/hsweep-cli sweeps the test's own namespaces, and the cells it prints
+// are checked against what the kernel knows.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "namespace_fixture.h"
+
+namespace hsweep::net::testing {
+namespace {
+
+using Row = std::map<std::string, std::string>;  // JSON key -> value ("true"/"false" for alive)
+
+// The rows of the --json output, one object per line, by address.
+std::map<std::string, Row> ParseRows(const std::string& json) {
+    static const std::regex field(R"re("(\w+)":("((?:[^"\\]|\\.)*)"|true|false))re");
+    std::map<std::string, Row> rows;
+    std::istringstream lines(json);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("{\"ip\":", 0) != 0) continue;
+        Row row;
+        for (std::sregex_iterator m(line.begin(), line.end(), field), end; m != end; ++m) {
+            row[(*m)[1]] = (*m)[3].matched ? (*m)[3].str() : (*m)[2].str();
+        }
+        rows[row["ip"]] = row;
+    }
+    return rows;
+}
+
+class CliSweepTest : public NamespaceTest {
+  protected:
+    void SetUp() override {
+        NamespaceTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(std::filesystem::exists(cli_)) << cli_;
+        char pattern[] = "/tmp/hsweep-cli-test-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        config_ = pattern;
+    }
+    void TearDown() override {
+        if (!config_.empty()) std::filesystem::remove_all(config_);
+    }
+
+    // Runs the scanner inside the scanner namespace with settings of its own.
+    std::map<std::string, Row> Sweep(std::vector<std::string> args) {
+        std::vector<std::string> argv{"env",
+                                      "XDG_CONFIG_HOME=" + config_,
+                                      "HOME=" + config_,
+                                      "ip",
+                                      "netns",
+                                      "exec",
+                                      network().scanner(),
+                                      cli_,
+                                      "--json"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::string json;
+        EXPECT_EQ(0, RunProgram(argv, &json));
+        return ParseRows(json);
+    }
+
+    const std::string cli_ = TALLY_BUILD_DIR "/bin/hsweep-cli";
+    std::string config_;
+};
+
+TEST_F(CliSweepTest, LiveHostsDeadHostsAndTheirCells) {
+    const std::string peer_mac = network().PeerMac();
+    const std::string own_mac = network().ScannerMac();
+    auto rows = Sweep({"10.201.0.0", "10.201.0.15", "--threads", "8", "--timeout", "300"});
+    ASSERT_EQ(15u, rows.size()) << "10.201.0.1 to .15; .0 is never pinged";
+    const struct {
+        const char* ip;
+        const char* alive;
+        const char* mac;
+    } expected[] = {
+        {"10.201.0.1", "true", own_mac.c_str()},  {"10.201.0.2", "true", peer_mac.c_str()},
+        {"10.201.0.3", "true", peer_mac.c_str()}, {"10.201.0.4", "false", "N/S"},
+        {"10.201.0.9", "false", "N/S"},           {"10.201.0.15", "false", "N/S"},
+    };
+    for (const auto& e : expected) {
+        const Row& row = rows[e.ip];
+        EXPECT_EQ(e.alive, row.at("alive")) << e.ip;
+        EXPECT_EQ(e.mac, row.at("mac_address")) << e.ip;
+        const char* filler = row.at("alive") == "true" ? "N/A" : "N/S";
+        EXPECT_EQ(filler, row.at("workgroup_name")) << e.ip;
+        EXPECT_EQ(filler, row.at("user")) << e.ip;
+        EXPECT_EQ(filler, row.at("host_name")) << e.ip << " (no name server is reachable)";
+    }
+    int alive = 0;
+    for (const auto& [ip, row] : rows) alive += row.at("alive") == "true";
+    EXPECT_EQ(3, alive);
+}
+
+// A host that answers the ping but is not on the link gets no ARP answer: "N/A".
+TEST_F(CliSweepTest, LiveHostWithoutArpAnswerShowsNotAvailable) {
+    auto rows = Sweep({"10.203.0.7", "--timeout", "1000"});
+    ASSERT_EQ(1u, rows.count("10.203.0.7"));
+    EXPECT_EQ("true", rows["10.203.0.7"].at("alive"));
+    EXPECT_EQ("N/A", rows["10.203.0.7"].at("mac_address"));
+}
+
+// Open, closed and silent ports on the scanner namespace's loopback. The "Port" cell lists the
+// open ones as typed, in list order, joined by commas.
+TEST_F(CliSweepTest, PortCellListsOpenPortsAsTyped) {
+    std::vector<int> sockets;
+    auto make = [&](int backlog, bool listening) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockets.push_back(fd);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t size = sizeof a;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
+        if (listening) listen(fd, backlog);
+        return a;
+    };
+    int open_a, open_b, closed, silent;
+    {
+        HSWEEP_ENTER_NETNS(network().scanner());
+        open_a = ntohs(make(SOMAXCONN, true).sin_port);
+        open_b = ntohs(make(SOMAXCONN, true).sin_port);
+        closed = ntohs(make(0, false).sin_port);  // bound, never listening: refused
+        // A listener with a full accept queue drops new requests: the probe gets no answer.
+        sockaddr_in full = make(0, true);
+        silent = ntohs(full.sin_port);
+        const int filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockets.push_back(filler);
+        ASSERT_EQ(0, connect(filler, reinterpret_cast<sockaddr*>(&full), sizeof full));
+    }
+    const std::string a = std::to_string(open_a), b = std::to_string(open_b);
+    const std::string ports = "0" + a + ", " + std::to_string(closed) + "; " +
+                              std::to_string(silent) + " " + b + ", " +
+                              std::to_string(open_a + 65536);
+    auto rows = Sweep({"127.0.0.1", "--only-ip", "--ports", ports, "--port-timeout", "200"});
+    for (int fd : sockets) close(fd);
+    ASSERT_EQ(1u, rows.count("127.0.0.1"));
+    EXPECT_EQ("0" + a + "," + b + "," + std::to_string(open_a + 65536),
+              rows["127.0.0.1"].at("port"))
+        << "ports: " << ports;
+}
+
+}  // namespace
+}  // namespace hsweep::net::testing
