@@ -122,9 +122,12 @@ TEST_F(DemoOnPty, TabListsMatchesWhenAskedTo) {
     Start({"--list"});
     AnswerBothQuestions();
     pty_.Send("s\t");
-    const bool listed =
-        pty_.WaitForText("seq1.txt seq2.txt") || pty_.WaitForText("seq2.txt seq1.txt");
-    EXPECT_TRUE(listed) << pty_.ScreenText();
+    ASSERT_TRUE(pty_.WaitForText("txt seq")) << pty_.ScreenText();  // either order
+    ASSERT_TRUE(pty_.WaitForText("Archivo: s\n")) << pty_.ScreenText();
+    const std::string screen = pty_.ScreenText();
+    EXPECT_TRUE(screen.find("\nseq1.txt seq2.txt\n") != std::string::npos ||
+                screen.find("\nseq2.txt seq1.txt\n") != std::string::npos)
+        << screen;
     // The prompt and the line come back below the list.
     const auto rows = pty_.Rows();
     std::size_t last = rows.size();
