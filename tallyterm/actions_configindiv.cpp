@@ -96,48 +96,23 @@ constexpr ConfigParam kChequesLote{'A', "Impresión de cheques por lote", kHabil
 constexpr ConfigParam kDesbordes{'@', "Chequeo de desbordes en el documento", kDesborde.values};
 constexpr ConfigParam kDescripcionSaldo{':', kSaldo.label, "Descripción "};
 
-constexpr ConfigParam k510[] = {kCambio,      kLeyendas, kCorte, kMarco,
-                                kReimpresion, kCopias,   kSaldo, kSonido};
-constexpr ConfigParam kMD690[] = {kCambio,      kLeyendas,  kCorte,      kMarco,
-                                  kReimpresion, kCopias,    kSaldo,      kSonido,
-                                  kAltoHoja,    kAnchoHoja, kEstacionXZ, kModoImpresion};
-constexpr ConfigParam k627[] = {kCambio,     kLeyendas,      kCorte,    kMarco,    kReimpresion,
-                                kCopias,     kSaldo,         kSonido,   kAltoHoja, kAnchoHoja,
-                                kEstacionXZ, kModoImpresion, kDesborde, kTapa};
+// Members in menu order. Most begin with the same eight parameters (codes 4 to ;) and go on
+// with the sheet parameters (codes < to ?); each difference is written in place.
+#define FIRST_EIGHT kCambio, kLeyendas, kCorte, kMarco, kReimpresion, kCopias, kSaldo, kSonido
+#define SHEET_REST kAnchoHoja, kEstacionXZ, kModoImpresion
+
+// clang-format off
+constexpr ConfigParam k510[] = {FIRST_EIGHT};
+constexpr ConfigParam kMD690[] = {FIRST_EIGHT, kAltoHoja, SHEET_REST};
+constexpr ConfigParam k627[] = {FIRST_EIGHT, kAltoHoja, SHEET_REST, kDesborde, kTapa};
 constexpr ConfigParam k637[] = {
-    kCambio,
-    kLeyendas,
-    kCorte,
-    kMarco,
-    kReimpresion,
-    kCopias,
-    kSaldo,
-    kSonido,
-    kAltoHoja,
-    kAnchoHoja,
-    kEstacionXZ,
-    kModoImpresion,
+    FIRST_EIGHT, kAltoHoja, SHEET_REST,
     {'@', kDesborde.label,
      "'P' .... Chequea desbordes en todos los comandos\nOtros... Chequea desbordes sólo al cerrar"},
     {'A', kTapa.label, "'P' .... Chequea tapa abierta\nOtros .. No chequea"},
-    kIdCopias,
-    kUsarColor,
-    kColor,
-    kBorraAuditoria};
+    kIdCopias, kUsarColor, kColor, kBorraAuditoria};
 constexpr ConfigParam k627UY[] = {
-    kCambio,
-    kLeyendas,
-    kCorte,
-    kMarco,
-    kReimpresion,
-    kCopias,
-    kSaldo,
-    kSonido,
-    kAltoHoja,
-    kAnchoHoja,
-    kEstacionXZ,
-    kModoImpresion,
-    kDesborde,
+    FIRST_EIGHT, kAltoHoja, SHEET_REST, kDesborde,
     {'A', kTapa.label, "'P' .... Chequea tapa abierta\nOtros... No chequea"},
     kIdCopias,
     {'C', "Impresión color negro", "'P' .... Impresión color negro\nOtros... Imprime rojo"},
@@ -145,68 +120,31 @@ constexpr ConfigParam k627UY[] = {
      "'P' .... Chequea el límite superior del rango\nOtros... No chequea"}};
 constexpr ConfigParam k260[] = {kCambio, kLeyendas, kCorte, kDescripcionSaldo};
 constexpr ConfigParam k394[] = {kCambio, kLeyendas, kCorte};
-constexpr ConfigParam k511[] = {kCambio, kLeyendas,    kCorte,
-                                kMarco,  kReimpresion, kCopias,
-                                kSaldo,  kSonido,      kAltoHojaReducidoA4Corto};
-constexpr ConfigParam k513[] = {kCambio,      kLeyendas,    kCorte,
-                                kMarco,       kReimpresion, kCopias,
-                                kSaldo,       kSonido,      kAltoHojaReducidoA4,
-                                kAnchoHoja,   kEstacionXZ,  kModoImpresion,
-                                kTalonCheque, kChequesLote};
+constexpr ConfigParam k511[] = {FIRST_EIGHT, kAltoHojaReducidoA4Corto};
+constexpr ConfigParam k513[] = {FIRST_EIGHT, kAltoHojaReducidoA4, SHEET_REST, kTalonCheque,
+                                kChequesLote};
 constexpr ConfigParam k7400[] = {
-    kCambio,
-    kLeyendas,
-    kCorte,
-    kMarco,
-    kReimpresion,
-    kCopias,
-    kSaldo,
-    kSonido,
+    FIRST_EIGHT,
     {'<', kAltoHoja.label,
      "'C' ... Carta\n'A' ... A4\n'a' ... A4 rotada\n'O' ... Oficio\n'o' ... Oficio rotada\n"
      "'U' ... Definida por el usuario"},
-    kAnchoHoja,
-    kEstacionXZ,
-    kModoImpresion,
-    kTalonCheque,
-    kChequesLote};
-constexpr ConfigParam k690CAE[] = {kCambio,
-                                   kLeyendas,
-                                   kCorte,
-                                   kMarco,
-                                   kReimpresion,
-                                   kCopias,
-                                   kSaldo,
-                                   kSonido,
-                                   kAltoHoja,
-                                   kAnchoHoja,
-                                   kEstacionXZ,
-                                   kModoImpresion,
+    SHEET_REST, kTalonCheque, kChequesLote};
+constexpr ConfigParam k690CAE[] = {FIRST_EIGHT, kAltoHoja, SHEET_REST,
                                    {'@', "Imprime en estación de auditoría", kImprime}};
-constexpr ConfigParam kMD720v203[] = {
-    kCambio, kLeyendas, kCorte,     kMarco,      kReimpresion,   kCopias,   kSaldo,
-    kSonido, kAltoHoja, kAnchoHoja, kEstacionXZ, kModoImpresion, kDesborde, kTapa};
+constexpr ConfigParam kMD720v203[] = {FIRST_EIGHT, kAltoHoja, SHEET_REST, kDesborde, kTapa};
 constexpr ConfigParam kMQ46[] = {
-    kCambio,  kLeyendas,    kCorte,
-    kMarco,   kReimpresion, kCopias,
-    kSaldo,   kSonido,      {'<', kAltoHoja.label, "'C' ... Carta\n'A' ... A4\n'O' ... Oficio"},
-    kDesborde};
-constexpr ConfigParam k3480[] = {kCambio,  kLeyendas,    kCorte,
-                                 kMarco,   kReimpresion, kCopias,
-                                 kSaldo,   kSonido,      kAltoHojaReducidoA4Corto,
-                                 kDesborde};
-constexpr ConfigParam k260v302[] = {kCambio,           kLeyendas,    kCorte,
-                                    kDescripcionSaldo, kReimpresion, kDesbordes};
+    FIRST_EIGHT, {'<', kAltoHoja.label, "'C' ... Carta\n'A' ... A4\n'O' ... Oficio"}, kDesborde};
+constexpr ConfigParam k3480[] = {FIRST_EIGHT, kAltoHojaReducidoA4Corto, kDesborde};
+constexpr ConfigParam k260v302[] = {kCambio, kLeyendas, kCorte, kDescripcionSaldo, kReimpresion,
+                                    kDesbordes};
 constexpr ConfigParam k394v201[] = {kCambio, kLeyendas, kCorte, kReimpresion, kDesbordes};
 constexpr ConfigParam k627v201[] = {
-    kCambio,      kLeyendas,
-    kCorte,       kMarco,
-    kReimpresion, kCopias,
-    kSaldo,       kSonido,
-    kAltoHoja,    kAnchoHoja,
-    kEstacionXZ,  kModoImpresion,
-    kDesborde,    {'A', kTapa.label, "'P' .... Chequea tapa abierta\nOtros .. no chequea"},
-    kIdCopias,    kUsarColor};
+    FIRST_EIGHT, kAltoHoja, SHEET_REST, kDesborde,
+    {'A', kTapa.label, "'P' .... Chequea tapa abierta\nOtros .. no chequea"},
+    kIdCopias, kUsarColor};
+// clang-format on
+#undef SHEET_REST
+#undef FIRST_EIGHT
 
 // ---- Panamá and Venezuela ----
 constexpr const char* kAvisoRtc =

@@ -8,6 +8,16 @@
 
 namespace {
 
+// A prompted field, optionally with an action that runs before the prompt; an action-only
+// field; the end of a form.
+constexpr Formatos Field(const char* prompt, ACTION action = nullptr) {
+    return {prompt, nullptr, action};
+}
+constexpr Formatos ActionField(ACTION action) {
+    return {"", nullptr, action};
+}
+constexpr Formatos kEnd{nullptr, nullptr, nullptr};
+
 // ---------------------------------------------------------------------------------------------
 // Prompts shared by several forms.
 // ---------------------------------------------------------------------------------------------
@@ -61,48 +71,23 @@ constexpr const char* kCfgAuditoria =
 // ---------------------------------------------------------------------------------------------
 // 95h  Carga Configuración General Completa
 // ---------------------------------------------------------------------------------------------
-#define CFG_COMMON                                                              \
-    {kCfgLimiteCF, nullptr, nullptr}, {kCfgLimiteTF, nullptr, nullptr},         \
-        {kCfgIvaNoInscripto, nullptr, nullptr}, {kCfgCopias, nullptr, nullptr}, \
-        {kCfgCambio, nullptr, nullptr}, {kCfgLeyendas, nullptr, nullptr},       \
-        {kCfgCorte, nullptr, nullptr}, {kCfgMarco, nullptr, nullptr},           \
-        {kCfgReimpresion, nullptr, nullptr}, {kCfgSaldo, nullptr, nullptr}, {   \
-        kCfgSonido, nullptr, nullptr                                            \
-    }
+// The fields every model takes first; then the sheet, cheque and check fields of its own.
+#define CFG_COMMON                                                                          \
+    Field(kCfgLimiteCF), Field(kCfgLimiteTF), Field(kCfgIvaNoInscripto), Field(kCfgCopias), \
+        Field(kCfgCambio), Field(kCfgLeyendas), Field(kCfgCorte), Field(kCfgMarco),         \
+        Field(kCfgReimpresion), Field(kCfgSaldo), Field(kCfgSonido)
+#define CFG_SHEET Field(kCfgAncho), Field(kCfgEstacionXZ), Field(kCfgModo)
 
-const Formatos kForm95_511[] = {
-    CFG_COMMON, {kCfgAltoMA, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
-const Formatos kForm95_513[] = {CFG_COMMON,
-                                {kCfgAltoMA, nullptr, nullptr},
-                                {kCfgAncho, nullptr, nullptr},
-                                {kCfgEstacionXZ, nullptr, nullptr},
-                                {kCfgModo, nullptr, nullptr},
-                                {kCfgTalon, nullptr, nullptr},
-                                {kCfgLote, nullptr, nullptr},
-                                {nullptr, nullptr, nullptr}};
-const Formatos kForm95_7400[] = {CFG_COMMON,
-                                 {kCfgAlto7400, nullptr, nullptr},
-                                 {kCfgAncho, nullptr, nullptr},
-                                 {kCfgEstacionXZ, nullptr, nullptr},
-                                 {kCfgModo, nullptr, nullptr},
-                                 {kCfgTalon, nullptr, nullptr},
-                                 {kCfgLote, nullptr, nullptr},
-                                 {nullptr, nullptr, nullptr}};
-const Formatos kForm95_690CAE[] = {CFG_COMMON,
-                                   {kCfgAltoMAO, nullptr, nullptr},
-                                   {kCfgAncho, nullptr, nullptr},
-                                   {kCfgEstacionXZ, nullptr, nullptr},
-                                   {kCfgModo, nullptr, nullptr},
-                                   {kCfgAuditoria, nullptr, nullptr},
-                                   {nullptr, nullptr, nullptr}};
-const Formatos kForm95_MQ46[] = {CFG_COMMON,
-                                 {kCfgAltoCAO, nullptr, nullptr},
-                                 {kCfgDesborde, nullptr, nullptr},
-                                 {nullptr, nullptr, nullptr}};
-const Formatos kForm95_3480[] = {CFG_COMMON,
-                                 {kCfgAltoMA, nullptr, nullptr},
-                                 {kCfgDesborde, nullptr, nullptr},
-                                 {nullptr, nullptr, nullptr}};
+const Formatos kForm95_511[] = {CFG_COMMON, Field(kCfgAltoMA), kEnd};
+const Formatos kForm95_513[] = {CFG_COMMON,       Field(kCfgAltoMA), CFG_SHEET,
+                                Field(kCfgTalon), Field(kCfgLote),   kEnd};
+const Formatos kForm95_7400[] = {CFG_COMMON,       Field(kCfgAlto7400), CFG_SHEET,
+                                 Field(kCfgTalon), Field(kCfgLote),     kEnd};
+const Formatos kForm95_690CAE[] = {CFG_COMMON, Field(kCfgAltoMAO), CFG_SHEET, Field(kCfgAuditoria),
+                                   kEnd};
+const Formatos kForm95_MQ46[] = {CFG_COMMON, Field(kCfgAltoCAO), Field(kCfgDesborde), kEnd};
+const Formatos kForm95_3480[] = {CFG_COMMON, Field(kCfgAltoMA), Field(kCfgDesborde), kEnd};
+#undef CFG_SHEET
 #undef CFG_COMMON
 
 // 96h  Reporte Configuración General Completa: the values of 95h, in its order.
@@ -113,49 +98,32 @@ const Formatos kForm95_3480[] = {CFG_COMMON,
         "Impresión de marco", "Re-Impresión de documentos cancelados",                     \
         "Descripción de pago para saldo", "Sonido"
 
+#define CFG_NAMES_SHEET                                                             \
+    "Alto de la hoja", "Ancho de la hoja", "Estación de impresión del reporte X/Z", \
+        "Modo de impresión"
+#define CFG_NAMES_CHECKS "Chequeo de desborde en el documento", "Chequeo de tapa abierta"
+
 const char* const kResp96_511[] = {CFG_NAMES_COMMON, "Alto de la hoja", nullptr};
-const char* const kResp96_513[] = {CFG_NAMES_COMMON,
-                                   "Alto de la hoja",
-                                   "Ancho de la hoja",
-                                   "Estación de impresión del reporte X/Z",
-                                   "Modo de impresión",
+const char* const kResp96_513[] = {CFG_NAMES_COMMON, CFG_NAMES_SHEET,
                                    "Hoja de cheque con talón de inicio",
-                                   "Impresión de cheques por lote",
-                                   nullptr};
-const char* const kResp96_690[] = {CFG_NAMES_COMMON,
-                                   "Alto de la hoja",
-                                   "Ancho de la hoja",
-                                   "Estación de impresión del reporte X/Z",
-                                   "Modo de impresión",
-                                   "Imprime en estación de auditoría",
-                                   nullptr};
-const char* const kResp96_720[] = {
-    CFG_NAMES_COMMON,          "Alto de la hoja",
-    "Ancho de la hoja",        "Estación de impresión del reporte X/Z",
-    "Modo de impresión",       "Chequeo de desborde en el documento",
-    "Chequeo de tapa abierta", nullptr};
+                                   "Impresión de cheques por lote", nullptr};
+const char* const kResp96_690[] = {CFG_NAMES_COMMON, CFG_NAMES_SHEET,
+                                   "Imprime en estación de auditoría", nullptr};
 const char* const kResp96_MQ46[] = {CFG_NAMES_COMMON, "Alto de la hoja",
                                     "Chequeo de desborde en el documento", nullptr};
 const char* const kResp96_627[] = {CFG_NAMES_COMMON,
-                                   "Alto de la hoja",
-                                   "Ancho de la hoja",
-                                   "Estación de impresión del reporte X/Z",
-                                   "Modo de impresión",
-                                   "Chequeo de desborde en el documento",
-                                   "Chequeo de tapa abierta",
+                                   CFG_NAMES_SHEET,
+                                   CFG_NAMES_CHECKS,
                                    "Impresión ID de copias",
                                    "Usar color alternativo de impresión",
                                    nullptr};
 
+// 96h and 66h of the 720 and 627 v2.01: the same values.
+const char* const kRespConfig_720[] = {CFG_NAMES_COMMON, CFG_NAMES_SHEET, CFG_NAMES_CHECKS,
+                                       nullptr};
+
 // 66h  Leer Configuración de Controlador Fiscal
-const char* const kResp66_Arg[] = {CFG_NAMES_COMMON,    "Alto de la hoja",
-                                   "Ancho de la hoja",  "Estación de impresión del reporte X/Z",
-                                   "Modo de impresión", nullptr};
-const char* const kResp66_720[] = {
-    CFG_NAMES_COMMON,          "Alto de la hoja",
-    "Ancho de la hoja",        "Estación de impresión del reporte X/Z",
-    "Modo de impresión",       "Chequeo de desborde en el documento",
-    "Chequeo de tapa abierta", nullptr};
+const char* const kResp66_Arg[] = {CFG_NAMES_COMMON, CFG_NAMES_SHEET, nullptr};
 const char* const kResp66_260[] = {
     "Límite de monto para datos del comprador", "Límite de monto para Ticket-Factura",
     "Porcentaje de IVA No Inscripto",           "Impresión de CAMBIO $0.00",
@@ -190,13 +158,14 @@ const char* const kResp66_Venezuela[] = {"Tipo de corte del papel de facturas",
                                          "Impresión de marco",
                                          "Aviso error RTC",
                                          nullptr};
+#undef CFG_NAMES_CHECKS
+#undef CFG_NAMES_SHEET
 #undef CFG_NAMES_COMMON
 
 // ---------------------------------------------------------------------------------------------
 // 64h  Configuración Individual: one action field per dialog.
 // ---------------------------------------------------------------------------------------------
-#define ACTION_FORM(Name, Action) \
-    const Formatos Name[] = {{"", nullptr, Action}, {nullptr, nullptr, nullptr}};
+#define ACTION_FORM(Name, Action) const Formatos Name[] = {ActionField(Action), kEnd};
 
 ACTION_FORM(kForm64_511, ActionConfigIndiv_511)
 ACTION_FORM(kForm64_513, ActionConfigIndiv_513)
@@ -218,86 +187,71 @@ ACTION_FORM(kForm74_MQ46, ActionSetConfigPage_MQ46)
 
 // 75h  Leer configuración de hoja del usuario
 const Formatos kForm75_7400[] = {
-    {"Configuración a leer :\n'F' ..... Logo de fondo de hoja\n'H' ..... Hoja de usuario\n"
-     "'A' ..... Autoeyección : ",
-     nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Configuración a leer :\n'F' ..... Logo de fondo de hoja\n'H' ..... Hoja de usuario\n"
+          "'A' ..... Autoeyección : "),
+    kEnd};
 const char* const kResp75_7400[] = {"Items programados", nullptr};
 
 // ---------------------------------------------------------------------------------------------
 // Items and documents
 // ---------------------------------------------------------------------------------------------
-#define ITEM_FIELDS                                                                           \
-    {"Descripción : ", nullptr, nullptr}, {"Cantidad (XXX.XXXXXXXXXX) : ", nullptr, nullptr}, \
-        {"Monto (XXXXXX.XXXX) : ", nullptr, nullptr},                                         \
-        {"Tasa de IVA (XX.XX) : ", nullptr, nullptr},                                         \
-        {"Operación \n'm' ..... Negativa\n'M' ..... Positiva : ", nullptr, nullptr},          \
-        {"Coeficiente de Impuestos Internos :\n"                                              \
-         "0.nnnnnnnn .......... (ej: 0.12345) Coef. 'K' para imp. internos porcent.\n"        \
-         "[+]0.nnnnnnnn ....... (ej: +0.4563) Coef. 'K' para imp. internos fijos\n"           \
-         "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"                          \
-         "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : ",                 \
-         nullptr, nullptr},                                                                   \
-        {kDisplay, nullptr, nullptr}, {                                                       \
-        "Monto \n'T' ..... Total\nOtro: Base Imponible : ", nullptr, nullptr                  \
-    }
-
 // 42h  Impresión de Item, with the product code of the newer firmware.
 const Formatos kForm42_Arg[] = {
-    ITEM_FIELDS, {"Código de producto : ", nullptr, nullptr}, {nullptr, nullptr, nullptr}};
-#undef ITEM_FIELDS
+    Field("Descripción : "),
+    Field("Cantidad (XXX.XXXXXXXXXX) : "),
+    Field("Monto (XXXXXX.XXXX) : "),
+    Field("Tasa de IVA (XX.XX) : "),
+    Field("Operación \n'm' ..... Negativa\n'M' ..... Positiva : "),
+    Field("Coeficiente de Impuestos Internos :\n"
+          "0.nnnnnnnn .......... (ej: 0.12345) Coef. 'K' para imp. internos porcent.\n"
+          "[+]0.nnnnnnnn ....... (ej: +0.4563) Coef. 'K' para imp. internos fijos\n"
+          "[$]nnnnnn.nnnnnnnn .. (ej: $3.4567) Imp. internos fijos\n"
+          "[%]nnnnnn.nnnnnnnn .. (ej: %2.456)  Imp. internos porcentuales : "),
+    Field(kDisplay),
+    Field("Monto \n'T' ..... Total\nOtro: Base Imponible : "),
+    Field("Código de producto : "),
+    kEnd};
 
 // 42h  Venta de item (Panamá)
 const Formatos kForm42_Panama[] = {
-    {"Descripción : ", nullptr, nullptr},
-    {"Cantidad (XXXX.XXX) : ", nullptr, nullptr},
-    {"Precio unitario (XXXXXX.XX) : ", nullptr, nullptr},
-    {"", nullptr, M60880PAV100::Action_TasaIva},
-    {"Calificador de la operación :\n'M' ..... Suma de ítem\n'm' ..... Anulación de ítem\n"
-     "'R' ..... Bonificación\n'r' ..... Anulación de bonificación : ",
-     nullptr, nullptr},
-    {"Código de producto : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Descripción : "),
+    Field("Cantidad (XXXX.XXX) : "),
+    Field("Precio unitario (XXXXXX.XX) : "),
+    ActionField(M60880PAV100::Action_TasaIva),
+    Field("Calificador de la operación :\n'M' ..... Suma de ítem\n'm' ..... Anulación de ítem\n"
+          "'R' ..... Bonificación\n'r' ..... Anulación de bonificación : "),
+    Field("Código de producto : "),
+    kEnd};
 
 // 82h  Item Remito / Orden Salida
-const Formatos kForm82_Ext[] = {{"Descripción : ", nullptr, nullptr},
-                                {"Cantidad (XXX.XXXXXXXXXX) : ", nullptr, nullptr},
-                                {kDisplay, nullptr, nullptr},
-                                {"Código de producto : ", nullptr, nullptr},
-                                {nullptr, nullptr, nullptr}};
+const Formatos kForm82_Ext[] = {Field("Descripción : "), Field("Cantidad (XXX.XXXXXXXXXX) : "),
+                                Field(kDisplay), Field("Código de producto : "), kEnd};
 
 // 80h  Apertura de Documento NO Fiscal Homologado
 const Formatos kForm80_Slip[] = {
-    {"Tipo de documento a abrir :\n'R' ..... Nota de crédito A\n'S' ..... Nota de crédito B/C\n"
-     "'r' ..... Remito\n's' ..... Orden de salida\n't' ..... Resumen de cuenta\n"
-     "'U' ..... Cargo a la habitación\n'u' ..... Cotización\n'x' ..... Recibo X : ",
-     nullptr, nullptr},
-    {kEstacionTicketSlip, nullptr, nullptr},
-    {"Identificación del documento : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field(
+        "Tipo de documento a abrir :\n'R' ..... Nota de crédito A\n'S' ..... Nota de crédito B/C\n"
+        "'r' ..... Remito\n's' ..... Orden de salida\n't' ..... Resumen de cuenta\n"
+        "'U' ..... Cargo a la habitación\n'u' ..... Cotización\n'x' ..... Recibo X : "),
+    Field(kEstacionTicketSlip), Field("Identificación del documento : "), kEnd};
 const Formatos kForm80_260v302[] = {
-    {"Tipo de documento a abrir :\n'R' ..... Nota de crédito A\n'S' ..... Nota de crédito B/C\n"
-     "'x' ..... Recibo X : ",
-     nullptr, nullptr},
-    {"Identificación del documento : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field(
+        "Tipo de documento a abrir :\n'R' ..... Nota de crédito A\n'S' ..... Nota de crédito B/C\n"
+        "'x' ..... Recibo X : "),
+    Field("Identificación del documento : "), kEnd};
 const Formatos kForm80_260v403[] = {
-    {"Tipo de documento a abrir :\n'R' ..... Nota de crédito A\n'S' ..... Nota de crédito B/C\n"
-     "'x' ..... Recibo X\n'<' ..... Pagaré\n',' ..... Presupuesto\n"
-     "'-' ..... Comprobante de entrega : ",
-     nullptr, nullptr},
-    {"Identificación del documento : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field(
+        "Tipo de documento a abrir :\n'R' ..... Nota de crédito A\n'S' ..... Nota de crédito B/C\n"
+        "'x' ..... Recibo X\n'<' ..... Pagaré\n',' ..... Presupuesto\n"
+        "'-' ..... Comprobante de entrega : "),
+    Field("Identificación del documento : "), kEnd};
 
 // 85h  Impresión de texto en DNFH
-const Formatos kForm85_Dnfh[] = {{"Número de campo : ", nullptr, nullptr},
-                                 {"Texto : ", nullptr, nullptr},
-                                 {"Cantidad de repeticiones (0 a 99) : ", nullptr, nullptr},
-                                 {nullptr, nullptr, nullptr}};
+const Formatos kForm85_Dnfh[] = {Field("Número de campo : "), Field("Texto : "),
+                                 Field("Cantidad de repeticiones (0 a 99) : "), kEnd};
 
 // 86h  Impresión de firma en DNFH
-const Formatos kForm86_720[] = {{"Texto de aclaración de la firma : ", nullptr, nullptr},
-                                {nullptr, nullptr, nullptr}};
+const Formatos kForm86_720[] = {Field("Texto de aclaración de la firma : "), kEnd};
 
 // 62h  Carga de datos del cliente
 constexpr const char* kClienteNombre = "Nombre ó Razón Social : ";
@@ -307,146 +261,127 @@ constexpr const char* kClienteCalificador =
     "'1' .... LC\n'2' .... DNI\n'3' .... Pasaporte\n'4' .... CI\n"
     "' ' .... Documento no especificado : ";
 const Formatos kForm62_Ext[] = {
-    {kClienteNombre, nullptr, nullptr},
-    {kClienteDocumento, nullptr, nullptr},
-    {"Responsabilidad frente al IVA ... \n'I' .... Inscripto\n'N' .... No Inscripto\n"
-     "'E' .... Exento\n'B' .... Bienes de Uso\n'C' .... Consumidor Final\n"
-     "'M' .... Responsable Monotributo\n'A' .... No Responsable \n'T' .... No Categorizado : ",
-     nullptr, nullptr},
-    {kClienteCalificador, nullptr, nullptr},
-    {"Domicilio Comercial (40 caracteres) : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field(kClienteNombre),
+    Field(kClienteDocumento),
+    Field(
+        "Responsabilidad frente al IVA ... \n'I' .... Inscripto\n'N' .... No Inscripto\n"
+        "'E' .... Exento\n'B' .... Bienes de Uso\n'C' .... Consumidor Final\n"
+        "'M' .... Responsable Monotributo\n'A' .... No Responsable \n'T' .... No Categorizado : "),
+    Field(kClienteCalificador),
+    Field("Domicilio Comercial (40 caracteres) : "),
+    kEnd};
 const Formatos kForm62_Social[] = {
-    {kClienteNombre, nullptr, nullptr},
-    {kClienteDocumento, nullptr, nullptr},
-    {"Responsabilidad frente al IVA ... \n'I' .... Inscripto\n'N' .... No Inscripto\n"
-     "'E' .... Exento\n'B' .... Bienes de Uso\n'C' .... Consumidor Final\n"
-     "'M' .... Responsable Monotributo\n'A' .... No Responsable \n'T' .... No Categorizado\n"
-     "'S' .... Monotributista Social\n'V' .... Pequeño Contribuyente Eventual\n"
-     "'W' .... Pequeño Contribuyente Eventual Social : ",
-     nullptr, nullptr},
-    {kClienteCalificador, nullptr, nullptr},
-    {"Domicilio Comercial (50 caracteres) : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field(kClienteNombre),
+    Field(kClienteDocumento),
+    Field("Responsabilidad frente al IVA ... \n'I' .... Inscripto\n'N' .... No Inscripto\n"
+          "'E' .... Exento\n'B' .... Bienes de Uso\n'C' .... Consumidor Final\n"
+          "'M' .... Responsable Monotributo\n'A' .... No Responsable \n'T' .... No Categorizado\n"
+          "'S' .... Monotributista Social\n'V' .... Pequeño Contribuyente Eventual\n"
+          "'W' .... Pequeño Contribuyente Eventual Social : "),
+    Field(kClienteCalificador),
+    Field("Domicilio Comercial (50 caracteres) : "),
+    kEnd};
 
 // 63h  Cambio Responsabilidad IVA
 const Formatos kForm63_Ext[] = {
-    {"Nueva responsabilidad frente al IVA :\n'I' .... Inscripto\n'E' .... Exento\n"
-     "'M' .... Responsable Monotributo\n'A' .... No Responsable\n"
-     "'S' .... Monotributista Social : ",
-     nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Nueva responsabilidad frente al IVA :\n'I' .... Inscripto\n'E' .... Exento\n"
+          "'M' .... Responsable Monotributo\n'A' .... No Responsable\n"
+          "'S' .... Monotributista Social : "),
+    kEnd};
 
 // 6Ah, 6Bh, 6Ch  Voucher de tarjeta de crédito
 const Formatos kForm6A_Voucher[] = {
-    {"Nombre de cliente : ", nullptr, nullptr},
-    {"Nombre de tarjeta : ", nullptr, nullptr},
-    {"Calificador de la operación : \n'C' .... Compra\n'V' .... Anulación de la compra\n"
-     "'D' .... Devolución\n'A' .... Anulación de la devolución : ",
-     nullptr, nullptr},
-    {"Número de la tarjeta : ", nullptr, nullptr},
-    {"Fecha de vencimiento de tarjeta (AAMM): ", nullptr, nullptr},
-    {"Tipo de tarjeta :\n'D' .... Débito\n'C' .... Crédito : ", nullptr, nullptr},
-    {"\nCantidad de Cuotas : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Nombre de cliente : "),
+    Field("Nombre de tarjeta : "),
+    Field("Calificador de la operación : \n'C' .... Compra\n'V' .... Anulación de la compra\n"
+          "'D' .... Devolución\n'A' .... Anulación de la devolución : "),
+    Field("Número de la tarjeta : "),
+    Field("Fecha de vencimiento de tarjeta (AAMM): "),
+    Field("Tipo de tarjeta :\n'D' .... Débito\n'C' .... Crédito : "),
+    Field("\nCantidad de Cuotas : "),
+    kEnd};
 const Formatos kForm6B_Voucher[] = {
-    {"Código del comercio : ", nullptr, nullptr},
-    {"Número de terminal : ", nullptr, nullptr},
-    {"Número de lote : ", nullptr, nullptr},
-    {"Número de cupón : ", nullptr, nullptr},
-    {"Tipo de ingreso de datos :\n'*' .... Manual\n' ' .... Banda : ", nullptr, nullptr},
-    {"Operación :\n'N' .... OnLine\n'F' .... OffLine : ", nullptr, nullptr},
-    {"Número de autorización : ", nullptr, nullptr},
-    {"Importe de la operación : ", nullptr, nullptr},
-    {"Número del comprobante fiscal : ", nullptr, nullptr},
-    {"Vendedor : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Código del comercio : "),
+    Field("Número de terminal : "),
+    Field("Número de lote : "),
+    Field("Número de cupón : "),
+    Field("Tipo de ingreso de datos :\n'*' .... Manual\n' ' .... Banda : "),
+    Field("Operación :\n'N' .... OnLine\n'F' .... OffLine : "),
+    Field("Número de autorización : "),
+    Field("Importe de la operación : "),
+    Field("Número del comprobante fiscal : "),
+    Field("Vendedor : "),
+    kEnd};
 const Formatos kForm6C_Voucher[] = {
-    {"Cantidad de Copias (1 a 3) : ", nullptr, nullptr},
-    {"Estación de Impresión :\n'T' ..... Ticket\n'S' ..... Slip : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Cantidad de Copias (1 a 3) : "),
+    Field("Estación de Impresión :\n'T' ..... Ticket\n'S' ..... Slip : "), kEnd};
 
 // 4Ah  Cierre de Documento NO Fiscal
-const Formatos kForm4A_Arg[] = {{kCopias, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+const Formatos kForm4A_Arg[] = {Field(kCopias), kEnd};
 const Formatos kForm4A_Panama[] = {
-    {"Corte de papel al cerrar :\n'C' ..... Corta\nOtros ... No corta : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Corte de papel al cerrar :\n'C' ..... Corta\nOtros ... No corta : "), kEnd};
 
 // 45h  Cierre de Documento Fiscal, 81h  Cierre Documento NO Fiscal Homologado
-const Formatos kFormCierre_Arg[] = {{kCopias, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+const Formatos kFormCierre_Arg[] = {Field(kCopias), kEnd};
 const char* const kResp45_Arg[] = {"Número de documento fiscal recién emitido",
                                    "Cantidad de páginas impresas", nullptr};
 const char* const kResp81_Arg[] = {"Número de documento no fiscal homologado recién emitido",
                                    "Cantidad de páginas impresas", nullptr};
 const Formatos kForm45_Panama[] = {
-    {"Corte de papel al cerrar :\n'C' ..... Corta\nOtros ... No corta : ", nullptr, nullptr},
-    {"Texto de pie del documento (opcional) : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Corte de papel al cerrar :\n'C' ..... Corta\nOtros ... No corta : "),
+    Field("Texto de pie del documento (opcional) : "), kEnd};
 
 // 78h  Cambio fecha de inicio de actividades
-const Formatos kForm78_Fecha[] = {{"Fecha de inicio de actividades (AAMMDD) : ", nullptr, nullptr},
-                                  {nullptr, nullptr, nullptr}};
+const Formatos kForm78_Fecha[] = {Field("Fecha de inicio de actividades (AAMMDD) : "), kEnd};
 
 // 90h  Carga Logotipo Cliente, 91h  Reset Logotipo Cliente (7400: ticket and sheet logos)
 const Formatos kForm90_7400[] = {
-    {"Destino del logotipo :\n'T' ..... Ticket\n'H' ..... Hoja : ", nullptr, nullptr},
-    {"Indicador de línea :\n'I' ..... Primera línea\n'M' ..... Línea intermedia\n"
-     "'F' ..... Última línea : ",
-     nullptr, nullptr},
-    {"Datos de la línea (en hexadecimal) : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
-const Formatos kForm91_7400[] = {
-    {"Logotipo a borrar :\n'T' ..... Ticket\n'H' ..... Hoja : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Destino del logotipo :\n'T' ..... Ticket\n'H' ..... Hoja : "),
+    Field("Indicador de línea :\n'I' ..... Primera línea\n'M' ..... Línea intermedia\n"
+          "'F' ..... Última línea : "),
+    Field("Datos de la línea (en hexadecimal) : "), kEnd};
+const Formatos kForm91_7400[] = {Field("Logotipo a borrar :\n'T' ..... Ticket\n'H' ..... Hoja : "),
+                                 kEnd};
 
 // 93h  Carga Información Líneas de Remito
-const Formatos kForm93_Ext[] = {{"Línea ( 1~3 ) : ", nullptr, nullptr},
-                                {"Número de remito u otro comprobante : ", nullptr, nullptr},
-                                {nullptr, nullptr, nullptr}};
+const Formatos kForm93_Ext[] = {Field("Línea ( 1~3 ) : "),
+                                Field("Número de remito u otro comprobante : "), kEnd};
 
 // 97h  Carga Líneas de Recibo
-const Formatos kForm97_260[] = {{"Línea ( 1~3 ) : ", nullptr, nullptr},
-                                {"Texto de Línea : ", nullptr, nullptr},
-                                {nullptr, nullptr, nullptr}};
+const Formatos kForm97_260[] = {Field("Línea ( 1~3 ) : "), Field("Texto de Línea : "), kEnd};
 
 // 5Ah  Generar Código de Barras
 const Formatos kForm5A_Ext[] = {
-    {"Tipo de código :\n'1' ..... EAN 13\n'2' ..... EAN 8\n'3' ..... UPCA\n"
-     "'4' ..... ITS 2 de 5\n'5' ..... Code 39\n'6' ..... Code 128 : ",
-     nullptr, nullptr},
-    {"Datos del código : ", nullptr, nullptr},
-    {"Impresión de los números :\n'N' ..... Imprime\nOtros ... No imprime : ", nullptr, nullptr},
-    {"Momento de la impresión :\n'P' ..... Imprime ahora\nOtros ... Al cerrar el documento : ",
-     nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Tipo de código :\n'1' ..... EAN 13\n'2' ..... EAN 8\n'3' ..... UPCA\n"
+          "'4' ..... ITS 2 de 5\n'5' ..... Code 39\n'6' ..... Code 128 : "),
+    Field("Datos del código : "),
+    Field("Impresión de los números :\n'N' ..... Imprime\nOtros ... No imprime : "),
+    Field(
+        "Momento de la impresión :\n'P' ..... Imprime ahora\nOtros ... Al cerrar el documento : "),
+    kEnd};
 
 // 5Dh  Programar Línea de Encabezado ó Cierre, 5Fh  Programar Línea Nombre de Fantasía
-const Formatos kForm5D_Ext[] = {{"Línea ( 1~10 Encabezado, 11~20 Cierre ) : ", nullptr, nullptr},
-                                {"Texto de Línea : ", nullptr, ActionProgText},
-                                {nullptr, nullptr, nullptr}};
-const Formatos kForm5D_260[] = {{"Línea ( 1~10 Encabezado, 11~14 Cierre ) : ", nullptr, nullptr},
-                                {"Texto de Línea : ", nullptr, ActionProgText},
-                                {nullptr, nullptr, nullptr}};
-const Formatos kForm5F_Ext[] = {{"Línea ( 1~3 ) : ", nullptr, nullptr},
-                                {"Texto de Línea : ", nullptr, ActionProgText},
-                                {nullptr, nullptr, nullptr}};
+const Formatos kForm5D_Ext[] = {Field("Línea ( 1~10 Encabezado, 11~20 Cierre ) : "),
+                                Field("Texto de Línea : ", ActionProgText), kEnd};
+const Formatos kForm5D_260[] = {Field("Línea ( 1~10 Encabezado, 11~14 Cierre ) : "),
+                                Field("Texto de Línea : ", ActionProgText), kEnd};
+const Formatos kForm5F_Ext[] = {Field("Línea ( 1~3 ) : "),
+                                Field("Texto de Línea : ", ActionProgText), kEnd};
 
 // 44h  Pago
 const Formatos kForm44_Ext[] = {
-    {"Texto : ", nullptr, nullptr},
-    {"Monto pagado (XXXXXX.XX) : ", nullptr, nullptr},
-    {"Calificador de la operación :\n'C' ..... Cancelación\n'T' ..... Pago\n"
-     "'R' ..... Devolución de pago\n't' ..... Anulación de pago : ",
-     nullptr, nullptr},
-    {kDisplay, nullptr, nullptr},
-    {"Descripción adicional de la forma de pago : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Texto : "),
+    Field("Monto pagado (XXXXXX.XX) : "),
+    Field("Calificador de la operación :\n'C' ..... Cancelación\n'T' ..... Pago\n"
+          "'R' ..... Devolución de pago\n't' ..... Anulación de pago : "),
+    Field(kDisplay),
+    Field("Descripción adicional de la forma de pago : "),
+    kEnd};
 
 // 70h  Comenzar Envío de Información de IVA, 71h  Envío de Siguiente Información de IVA
-const Formatos kForm70_Ext[] = {
-    {"Información a enviar :\n'D' ..... Del documento en curso\n'Z' ..... Del último cierre Z : ",
-     nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+const Formatos kForm70_Ext[] = {Field("Información a enviar :\n'D' ..... Del documento en "
+                                      "curso\n'Z' ..... Del último cierre Z : "),
+                                kEnd};
 const char* const kRespIva[] = {"Tasa de IVA",           "Monto neto gravado",
                                 "Monto de IVA",          "Monto de impuestos internos",
                                 "Monto de percepciones", nullptr};
@@ -531,15 +466,12 @@ const char* const kResp54_7300[] = {"Indice dentro del documento actual",
 // ---------------------------------------------------------------------------------------------
 // Chile (identifier 13): the protocol of its own family
 // ---------------------------------------------------------------------------------------------
-const Formatos kForm46_Chile[] = {{"Número de caja (1 a 999) : ", nullptr, nullptr},
-                                  {kEstacionTicketSlip, nullptr, nullptr},
-                                  {nullptr, nullptr, nullptr}};
-const Formatos kForm4E_Chile[] = {{kEstacionTicketSlip, nullptr, nullptr},
-                                  {nullptr, nullptr, nullptr}};
+const Formatos kForm46_Chile[] = {Field("Número de caja (1 a 999) : "), Field(kEstacionTicketSlip),
+                                  kEnd};
+const Formatos kForm4E_Chile[] = {Field(kEstacionTicketSlip), kEnd};
 const Formatos kFormCierreDiario_Chile[] = {
-    {"Impresión del reporte :\n'P' ..... Imprime\nOtros ... Sólo informa los totales : ", nullptr,
-     nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Impresión del reporte :\n'P' ..... Imprime\nOtros ... Sólo informa los totales : "),
+    kEnd};
 const char* const kResp49_Chile[] = {"Número de serie", "Fecha de inicialización", nullptr};
 const char* const kResp42_Chile[] = {"Fecha de baja", "Número de último cierre Z", nullptr};
 const char* const kResp53_Chile[] = {"Número de última boleta",
@@ -572,18 +504,14 @@ const char* const kRespCierreDiario_Chile[] = {"Número de reporte",
 // Panamá (identifiers 51, 52, 54, 58, 65)
 // ---------------------------------------------------------------------------------------------
 const Formatos kForm43_Panama[] = {
-    {"Impresión del subtotal :\n'P' ..... Imprime\nOtros ... No imprime : ", nullptr, nullptr},
-    {kDisplay, nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
+    Field("Impresión del subtotal :\n'P' ..... Imprime\nOtros ... No imprime : "), Field(kDisplay),
+    kEnd};
 const Formatos kForm3D_Panama[] = {
-    {"Tipo de documento :\n'F' ..... Factura\n'D' ..... Nota de débito\n"
-     "'C' ..... Nota de crédito\n'N' ..... Documento no fiscal : ",
-     nullptr, nullptr},
-    {"Número de documento : ", nullptr, nullptr},
-    {nullptr, nullptr, nullptr}};
-const Formatos kFormA2_Panama[] = {{"Número de Z inicial : ", nullptr, nullptr},
-                                   {"Número de Z final : ", nullptr, nullptr},
-                                   {nullptr, nullptr, nullptr}};
+    Field("Tipo de documento :\n'F' ..... Factura\n'D' ..... Nota de débito\n"
+          "'C' ..... Nota de crédito\n'N' ..... Documento no fiscal : "),
+    Field("Número de documento : "), kEnd};
+const Formatos kFormA2_Panama[] = {Field("Número de Z inicial : "), Field("Número de Z final : "),
+                                   kEnd};
 const char* const kResp39_Panama[] = {"Número de reporte Z",
                                       "Cantidad de facturas emitidas",
                                       "Cantidad de notas de débito emitidas",
@@ -757,8 +685,8 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x45, kIds_720, kFormCierre_Arg, kResp45_Arg},
     {0x7E, kIds_720, nullptr, kResp7E_Cai},
     {0x43, kIds_720, nullptr, kResp43_Arg},
-    {0x66, kIds_720, nullptr, kResp66_720},
-    {0x96, kIds_720, nullptr, kResp96_720},
+    {0x66, kIds_720, nullptr, kRespConfig_720},
+    {0x96, kIds_720, nullptr, kRespConfig_720},
     {0x67, kIds_720, nullptr, kResp67_Arg},
     {0x39, kIds_720, nullptr, kResp39_Arg},
     {0x3C, kIds_720, nullptr, kResp3C_Arg},
@@ -802,8 +730,8 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x62, kIds_34, kForm62_Social, nullptr},
     {0x63, kIds_34, kForm63_Ext, nullptr},
     {0x43, kIds_34, nullptr, kResp43_Arg},
-    {0x66, kIds_34, nullptr, kResp66_720},
-    {0x96, kIds_34, nullptr, kResp96_720},
+    {0x66, kIds_34, nullptr, kRespConfig_720},
+    {0x96, kIds_34, nullptr, kRespConfig_720},
     {0x67, kIds_34, nullptr, kResp67_Arg},
     {0x39, kIds_34, nullptr, kResp39_Arg},
     {0x3C, kIds_34, nullptr, kResp3C_Arg},
@@ -912,7 +840,7 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x45, kIds_58_65, kForm45_Panama, nullptr},
     {0x4A, kIds_58_65, kForm4A_Panama, nullptr},
     // 627 v2.01
-    {0x66, kIds_60, nullptr, kResp66_720},
+    {0x66, kIds_60, nullptr, kRespConfig_720},
     {0x96, kIds_60, nullptr, kResp96_627},
     {0x64, kIds_60, kForm64_627v201, nullptr},
     // 7300 (RG3561). Its ADh and AEh forms name the 7300 configuration actions, which arrive
