@@ -30,7 +30,7 @@ enum class WaitOutcome {
     kDeviceError,  // the device reported an error or hung up
 };
 
-constexpr int kBusyWaitSliceMs = 200;
+constexpr int kSerialWaitSliceMs = 200;
 
 WaitOutcome WaitForDevice(int handle, int fd, WaitFor what, const Deadline& deadline);
 

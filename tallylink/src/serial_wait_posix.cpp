@@ -41,7 +41,7 @@ WaitOutcome WaitForDevice(int handle, int fd, WaitFor what, const Deadline& dead
         const bool sliced = LoadSetting(BusyWaitingIsOn) != 0;
         int slice = remaining;
         if (sliced)
-            slice = remaining < 0 ? kBusyWaitSliceMs : std::min(remaining, kBusyWaitSliceMs);
+            slice = remaining < 0 ? kSerialWaitSliceMs : std::min(remaining, kSerialWaitSliceMs);
         pollfd watch{fd, wanted, 0};
         const int ready = poll(&watch, 1, slice);
         if (ready < 0) {
