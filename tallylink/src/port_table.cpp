@@ -114,6 +114,7 @@ int OpenTcpFiscal(const char* host, int port, long timeout_ms, int mode) {
     int sock = tcpOpen(host, static_cast<unsigned int>(port), timeout_ms);
     if (sock < 0) return sock;
     p.Handle = sock;
+    tcpBindRecord(sock, h);
     SetOpenMode(h, mode);
     p.IsTcp = 1;
     InstallTcpOperations(p);

@@ -18,7 +18,7 @@ int RecordLock::Acquire(bool wait, int handle) {
     const auto self = std::this_thread::get_id();
     while (held_) {
         if (owner_ == self || !wait) return -1;
-        if (released_.wait_for(guard, std::chrono::milliseconds(kBusyWaitSliceMs)) ==
+        if (released_.wait_for(guard, std::chrono::milliseconds(kLockWaitSliceMs)) ==
             std::cv_status::timeout) {
             IdleHandlerFn idle = LoadSetting(IdleHandler);
             if (idle != nullptr && held_) {

@@ -23,7 +23,8 @@ class RecordLock {
     std::thread::id owner_;
 };
 
-// Slice of a busy wait between two calls of the idle handler.
-constexpr int kBusyWaitSliceMs = 200;
+// Slice of a lock wait between two calls of the idle handler (the transports slice their own
+// waits the same way).
+constexpr int kLockWaitSliceMs = 200;
 
 #endif

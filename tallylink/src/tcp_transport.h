@@ -8,6 +8,9 @@
 // A socket that was created is closed again when the open fails.
 int tcpOpen(const char* host, unsigned int port, long timeout_ms);
 void tcpClose(int sock);
+// Tells the transport which record owns the socket: while busy waiting is on, its waits then
+// run in 200 ms slices with the idle handler between them and end early on an abort.
+void tcpBindRecord(int sock, int handle);
 int tcpSendByte(int sock, char byte);
 int tcpSendCommand(int sock, const char* text);
 // 0 when a byte (or the end of the connection) is waiting to be read, -1 otherwise.

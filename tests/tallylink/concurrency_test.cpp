@@ -95,6 +95,8 @@ TEST_F(ConcurrencyTest, TwoThreadsOnOneRecordTakeTurns) {
 // that waits runs the idle handler between its slices.
 TEST_F(ConcurrencyTest, BusyRecordRefusesOrWaits) {
     static Latch idle_ran;
+    static std::thread::id waiter;
+    waiter = std::this_thread::get_id();
     FakePeer peer;
     Latch in_exchange;
     peer.Run([&](PeerConnection& c) {
@@ -118,7 +120,10 @@ TEST_F(ConcurrencyTest, BusyRecordRefusesOrWaits) {
     EXPECT_EQ(UltimaRespuesta(h, buffer, sizeof buffer), -3);
     EXPECT_EQ(UltimoStatus(h, &fiscal, &printer), -3);
     BusyWaitingMode(1);
-    SetIdleHandler([](int) { idle_ran.Open(); });
+    // Only the waiting caller counts; the first exchange's own TCP wait calls the handler too.
+    SetIdleHandler([](int) {
+        if (std::this_thread::get_id() == waiter) idle_ran.Open();
+    });
     EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);  // waits, the idle handler lets the first finish
     first.join();
     EXPECT_NE(Log().find("Intento de mandar un paquete mientras se está procesando"),
@@ -150,28 +155,50 @@ TEST_F(ConcurrencyTest, ReentrantCallsFromTheKeepAliveHandlerAreRefused) {
     EXPECT_EQ(nested[2], -3);
 }
 
-// Abort from another thread ends an exchange that waits on a silent printer.
+// Abort from another thread ends an exchange that waits on a silent printer, even with a
+// link whose time-out is unlimited: busy waits look at the abort flag between their slices.
 TEST_F(ConcurrencyTest, AbortFromAnotherThreadEndsTheExchange) {
     FakePeer peer;
-    Latch acked, aborted;
+    Latch acked, finished;
     peer.Run([&](PeerConnection& c) {
         c.ReadPacket();
         c.Send(kAck);
         acked.Open();
-        EXPECT_TRUE(aborted.WaitFor(5000));
-        c.Send("\x12");  // the next byte lets the exchange see the abort
-        c.Quiet(500);
+        EXPECT_TRUE(finished.WaitFor(10000));
     });
-    int h = Open(peer.port());
+    int h = Open(peer.port(), 0);
     std::thread aborter([&] {
         acked.WaitFor(5000);
         Abort(h);
-        aborted.Open();
     });
     EXPECT_EQ(MandaPaqueteFiscal(h, "*"), -10);
+    finished.Open();
     aborter.join();
     EXPECT_NE(Log().find("Llega un pedido de abortar"), std::string::npos);
-    EXPECT_NE(Log().find("Aborción para KeepAlive/GetAnswer"), std::string::npos);
+    EXPECT_NE(Log().find("Se aborta"), std::string::npos);
+}
+
+// While a TCP wait runs in slices the idle handler is called on the waiting thread; an
+// exchange it starts on the same record is refused at once.
+TEST_F(ConcurrencyTest, IdleHandlerRunsDuringTcpWaitsAndCannotReenter) {
+    static int calls, nested;
+    calls = 0;
+    nested = 1;
+    SetIdleHandler([](int h) {
+        if (++calls == 1) nested = MandaPaqueteFiscal(h, "*");
+    });
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        c.ReadPacket();
+        c.Send(kAck);
+        c.Quiet(450);
+        c.Send(StatusAnswer(0x22));
+        c.Read(1);
+    });
+    int h = Open(peer.port());
+    EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+    EXPECT_GE(calls, 1);
+    EXPECT_EQ(nested, -3);
 }
 
 }  // namespace
