@@ -141,4 +141,39 @@ TEST_F(SerialSimTest, LinkRecoversWhenTheLineHangsUpAndComesBack) {
     EXPECT_EQ(MandaPaqueteFiscal(kHandle, "*"), 0);
 }
 
+// Exit status of tallysim with `args`, its output thrown away.
+int TallySimExitStatus(std::vector<std::string> args) {
+    args.insert(args.begin(), TALLY_BUILD_DIR "/bin/tallysim");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(TallySimPtyLine, RefusesLinesItCannotMake) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"--pty", dir / "line", "--baud", "12345"}, 2},  // no such rate on a terminal line
+        {{"--pty", dir / "no-such-folder/line"}, 1},      // nowhere to put the link
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TallySimExitStatus(c.args), c.status) << c.args.back();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing left behind";
+}
+
 }  // namespace
