@@ -1,0 +1,46 @@
+#include "port_list.h"
+
+#include <gtest/gtest.h>
+
+namespace hsweep {
+namespace {
+
+using Ports = std::vector<std::string>;
+
+TEST(PortList, ParsesAsTheOptionsDialogDescribesIt) {
+    struct Case {
+        const char* text;
+        Ports ports;
+    } cases[] = {
+        {"21, 22, 23, 24, 25, 79, 80, 110, 119",
+         {"21", "22", "23", "24", "25", "79", "80", "110", "119"}},
+        {"20-25", {"20", "21", "22", "23", "24", "25"}},
+        {"25-21", {"21", "22", "23", "24", "25"}},
+        {"21 - 25", {"21", "25"}},  // the dash comes while no number is open
+        {"20-25-30", {"25", "26", "27", "28", "29", "30"}},
+        {"21-, 23", {"21", "22", "23"}},
+        {"21, 21, 22", {"21", "22"}},
+        {"021, 21", {"021", "21"}},           // single entries compare as text
+        {"021, 20-22", {"021", "20", "22"}},  // ranges compare values
+        {"", {}},
+        {"   ,;; ", {}},
+        {"80;443 x22", {"80", "443", "22"}},
+        {"65557", {"65557"}},
+        {"99999999999, 80", {"80"}},  // beyond 32 bits: dropped
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParsePortList(c.text), c.ports) << c.text;
+}
+
+TEST(PortList, RangeAddsAtMostEveryPortOnce) {
+    EXPECT_EQ(ParsePortList("0-4294967295").size(), 65536u);
+}
+
+TEST(PortList, PortNumberIsTheValueModulo65536) {
+    EXPECT_EQ(PortNumber("021"), 21);
+    EXPECT_EQ(PortNumber("65557"), 21);
+    EXPECT_EQ(PortNumber("65535"), 65535);
+    EXPECT_EQ(PortNumber("0"), 0);
+}
+
+}  // namespace
+}  // namespace hsweep
