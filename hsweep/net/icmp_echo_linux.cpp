@@ -2,6 +2,8 @@
 // net.ipv4.ping_group_range admits the caller, else a raw ICMP socket.
 #include "net/icmp_echo.h"
 
+#include "net/fd_wait_posix.h"
+
 #include <arpa/inet.h>
 #include <linux/filter.h>
 #include <linux/icmp.h>
@@ -9,7 +11,6 @@
 #include <netinet/ip.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,12 +26,6 @@ constexpr size_t kRequestBytes = kIcmpHeaderBytes + IcmpEcho::kDataBytes;
 // Room for the largest IP header (60 bytes) and a reply carrying our request's data; longer
 // datagrams are truncated, which is harmless since only the headers are read.
 constexpr size_t kReplyBufferBytes = 60 + kRequestBytes + 64;
-
-int64_t MonotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
 
 uint16_t InternetChecksum(const uint8_t* data, size_t size) {
     uint32_t sum = 0;
@@ -85,18 +80,12 @@ class SocketIcmpEcho final : public IcmpEcho {
     bool IsRaw() const override { return raw_; }
 
     bool Ping(uint32_t addr_host_order, int timeout_ms) override {
-        const int64_t deadline =
-            MonotonicNs() + int64_t{timeout_ms > 0 ? timeout_ms : 0} * 1'000'000;
+        const Deadline deadline(timeout_ms);
         const uint16_t sequence = ++sequence_;
         if (!Send(addr_host_order, sequence)) return false;
         for (;;) {
             if (DrainReplies(addr_host_order, sequence)) return true;
-            const int64_t left = deadline - MonotonicNs();
-            if (left <= 0) return false;
-            pollfd watch{fd_, POLLIN, 0};
-            const timespec wait{static_cast<time_t>(left / 1'000'000'000),
-                                static_cast<long>(left % 1'000'000'000)};
-            if (ppoll(&watch, 1, &wait, nullptr) < 0 && errno != EINTR) return false;
+            if (WaitForEvents(fd_, POLLIN, deadline) <= 0) return false;
         }
     }
 

@@ -14,25 +14,19 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
+#include "net/fd_wait_posix.h"
 #include "net/host_info.h"
 
 namespace hsweep::net {
 namespace {
 
 constexpr uint16_t kDiscardPort = 9;
-
-int64_t MonotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
-}
 
 // One rtnetlink socket: requests with their replies, or (with groups) change notifications.
 class RouteNetlink {
@@ -126,6 +120,30 @@ void AddAttribute(nlmsghdr* request, uint16_t type, const void* data, uint16_t s
     request->nlmsg_len = NLMSG_ALIGN(request->nlmsg_len) + RTA_ALIGN(attribute->rta_len);
 }
 
+// A request: the netlink header, the message of the given family, and room for attributes.
+template <typename Body>
+struct Request {
+    Request(uint16_t type, uint16_t flags) {
+        header.nlmsg_len = NLMSG_LENGTH(sizeof(Body));
+        header.nlmsg_type = type;
+        header.nlmsg_flags = flags;
+    }
+    nlmsghdr header{};
+    Body body{};
+    char attributes[64]{};
+};
+
+// Hands each attribute that follows a message of type Body in reply to visit(const rtattr&).
+template <typename Body, typename Visit>
+void ForEachAttribute(const nlmsghdr& reply, Visit visit) {
+    const auto* body = static_cast<const char*>(NLMSG_DATA(&reply));
+    int length = static_cast<int>(reply.nlmsg_len - NLMSG_LENGTH(sizeof(Body)));
+    for (auto* a = reinterpret_cast<const rtattr*>(body + NLMSG_ALIGN(sizeof(Body)));
+         RTA_OK(a, length); a = RTA_NEXT(a, length)) {
+        visit(*a);
+    }
+}
+
 // How addr is reached: directly on a link, as one of our own addresses, or otherwise (through
 // a gateway, or not at all).
 struct RouteToHost {
@@ -134,15 +152,9 @@ struct RouteToHost {
 };
 
 RouteToHost LookUpRoute(RouteNetlink& netlink, uint32_t addr) {
-    struct {
-        nlmsghdr header;
-        rtmsg route;
-        char attributes[64];
-    } request{};
-    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
-    request.header.nlmsg_type = RTM_GETROUTE;
-    request.route.rtm_family = AF_INET;
-    request.route.rtm_dst_len = 32;
+    Request<rtmsg> request(RTM_GETROUTE, 0);
+    request.body.rtm_family = AF_INET;
+    request.body.rtm_dst_len = 32;
     const uint32_t destination = htonl(addr);
     AddAttribute(&request.header, RTA_DST, &destination, sizeof destination);
 
@@ -155,13 +167,12 @@ RouteToHost LookUpRoute(RouteNetlink& netlink, uint32_t addr) {
             return;
         }
         if (route->rtm_type != RTN_UNICAST) return;
-        int length = static_cast<int>(RTM_PAYLOAD(&reply));
         bool via_gateway = false;
         int oif = 0;
-        for (auto* a = RTM_RTA(route); RTA_OK(a, length); a = RTA_NEXT(a, length)) {
-            if (a->rta_type == RTA_GATEWAY) via_gateway = true;
-            if (a->rta_type == RTA_OIF) std::memcpy(&oif, RTA_DATA(a), sizeof oif);
-        }
+        ForEachAttribute<rtmsg>(reply, [&](const rtattr& a) {
+            if (a.rta_type == RTA_GATEWAY) via_gateway = true;
+            if (a.rta_type == RTA_OIF) std::memcpy(&oif, RTA_DATA(&a), sizeof oif);
+        });
         if (!via_gateway && oif > 0) result = {RouteToHost::Kind::OnLink, oif};
     });
     return answered ? result : RouteToHost{};
@@ -169,25 +180,18 @@ RouteToHost LookUpRoute(RouteNetlink& netlink, uint32_t addr) {
 
 // The index of the interface that holds addr as one of its own addresses, 0 when none does.
 int InterfaceHolding(RouteNetlink& netlink, uint32_t addr) {
-    struct {
-        nlmsghdr header;
-        ifaddrmsg address;
-    } request{};
-    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(ifaddrmsg));
-    request.header.nlmsg_type = RTM_GETADDR;
-    request.header.nlmsg_flags = NLM_F_DUMP;
-    request.address.ifa_family = AF_INET;
+    Request<ifaddrmsg> request(RTM_GETADDR, NLM_F_DUMP);
+    request.body.ifa_family = AF_INET;
     int holder = 0;
     netlink.Ask(&request.header, [&](const nlmsghdr& reply) {
         if (reply.nlmsg_type != RTM_NEWADDR) return;
         const auto* entry = static_cast<const ifaddrmsg*>(NLMSG_DATA(&reply));
-        int length = static_cast<int>(IFA_PAYLOAD(&reply));
-        for (auto* a = IFA_RTA(entry); RTA_OK(a, length); a = RTA_NEXT(a, length)) {
+        ForEachAttribute<ifaddrmsg>(reply, [&](const rtattr& a) {
             uint32_t local;
-            if (a->rta_type != IFA_LOCAL || RTA_PAYLOAD(a) != sizeof local) continue;
-            std::memcpy(&local, RTA_DATA(a), sizeof local);
+            if (a.rta_type != IFA_LOCAL || RTA_PAYLOAD(&a) != sizeof local) return;
+            std::memcpy(&local, RTA_DATA(&a), sizeof local);
             if (ntohl(local) == addr && holder == 0) holder = static_cast<int>(entry->ifa_index);
-        }
+        });
     });
     return holder;
 }
@@ -195,26 +199,20 @@ int InterfaceHolding(RouteNetlink& netlink, uint32_t addr) {
 // The hardware address of one of our own Ethernet interfaces, "" for any other kind (loopback
 // reports an all-zero address, which names no hardware).
 std::string InterfaceMac(RouteNetlink& netlink, int interface) {
-    struct {
-        nlmsghdr header;
-        ifinfomsg link;
-    } request{};
-    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(ifinfomsg));
-    request.header.nlmsg_type = RTM_GETLINK;
-    request.link.ifi_family = AF_UNSPEC;
-    request.link.ifi_index = interface;
+    Request<ifinfomsg> request(RTM_GETLINK, 0);
+    request.body.ifi_family = AF_UNSPEC;
+    request.body.ifi_index = interface;
     std::string mac;
     netlink.Ask(&request.header, [&](const nlmsghdr& reply) {
         if (reply.nlmsg_type != RTM_NEWLINK) return;
         const auto* link = static_cast<const ifinfomsg*>(NLMSG_DATA(&reply));
         if (link->ifi_type != ARPHRD_ETHER) return;
-        int length = static_cast<int>(IFLA_PAYLOAD(&reply));
-        for (auto* a = IFLA_RTA(link); RTA_OK(a, length); a = RTA_NEXT(a, length)) {
-            if (a->rta_type != IFLA_ADDRESS || RTA_PAYLOAD(a) != 6) continue;
+        ForEachAttribute<ifinfomsg>(reply, [&](const rtattr& a) {
+            if (a.rta_type != IFLA_ADDRESS || RTA_PAYLOAD(&a) != 6) return;
             uint8_t bytes[6];
-            std::memcpy(bytes, RTA_DATA(a), 6);
+            std::memcpy(bytes, RTA_DATA(&a), 6);
             mac = FormatMac(bytes);
-        }
+        });
     });
     return mac;
 }
@@ -236,22 +234,19 @@ std::optional<Neighbour> ParseNeighbour(const nlmsghdr& message, int interface, 
     if (message.nlmsg_type != RTM_NEWNEIGH) return std::nullopt;
     const auto* entry = static_cast<const ndmsg*>(NLMSG_DATA(&message));
     if (entry->ndm_family != AF_INET || entry->ndm_ifindex != interface) return std::nullopt;
-    int length = static_cast<int>(message.nlmsg_len - NLMSG_LENGTH(sizeof(ndmsg)));
     bool ours = false;
     Neighbour found;
     bool has_mac = false;
-    for (auto* a = reinterpret_cast<rtattr*>(reinterpret_cast<char*>(const_cast<ndmsg*>(entry)) +
-                                             NLMSG_ALIGN(sizeof(ndmsg)));
-         RTA_OK(a, length); a = RTA_NEXT(a, length)) {
-        if (a->rta_type == NDA_DST && RTA_PAYLOAD(a) == 4) {
+    ForEachAttribute<ndmsg>(message, [&](const rtattr& a) {
+        if (a.rta_type == NDA_DST && RTA_PAYLOAD(&a) == 4) {
             uint32_t destination;
-            std::memcpy(&destination, RTA_DATA(a), 4);
+            std::memcpy(&destination, RTA_DATA(&a), 4);
             ours = ntohl(destination) == addr;
-        } else if (a->rta_type == NDA_LLADDR && RTA_PAYLOAD(a) == 6) {
-            std::memcpy(found.mac, RTA_DATA(a), 6);
+        } else if (a.rta_type == NDA_LLADDR && RTA_PAYLOAD(&a) == 6) {
+            std::memcpy(found.mac, RTA_DATA(&a), 6);
             has_mac = true;
         }
-    }
+    });
     if (!ours) return std::nullopt;
     constexpr int kUsable = NUD_REACHABLE | NUD_STALE | NUD_DELAY | NUD_PROBE | NUD_PERMANENT;
     if ((entry->ndm_state & kUsable) != 0 && has_mac) {
@@ -265,14 +260,8 @@ std::optional<Neighbour> ParseNeighbour(const nlmsghdr& message, int interface, 
 }
 
 Neighbour ReadNeighbourTable(RouteNetlink& netlink, int interface, uint32_t addr) {
-    struct {
-        nlmsghdr header;
-        ndmsg neighbour;
-    } request{};
-    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(ndmsg));
-    request.header.nlmsg_type = RTM_GETNEIGH;
-    request.header.nlmsg_flags = NLM_F_DUMP;
-    request.neighbour.ndm_family = AF_INET;
+    Request<ndmsg> request(RTM_GETNEIGH, NLM_F_DUMP);
+    request.body.ndm_family = AF_INET;
     Neighbour result;
     netlink.Ask(&request.header, [&](const nlmsghdr& reply) {
         if (auto entry = ParseNeighbour(reply, interface, addr)) result = *entry;
@@ -297,16 +286,11 @@ void StartResolution(uint32_t addr) {
 // failure already in the table is from an earlier attempt and does not end the wait; a failure
 // notified from now on answers the request just made.
 Neighbour AwaitNeighbour(RouteNetlink& requests, RouteNetlink& events, int interface, uint32_t addr,
-                         int64_t deadline) {
+                         const Deadline& deadline) {
     Neighbour result = ReadNeighbourTable(requests, interface, addr);
     if (result.state == NeighbourState::Failed) result.state = NeighbourState::Unknown;
     while (result.state == NeighbourState::Unknown) {
-        const int64_t left = deadline - MonotonicNs();
-        if (left <= 0) break;
-        pollfd watch{events.fd(), POLLIN, 0};
-        const timespec wait{static_cast<time_t>(left / 1'000'000'000),
-                            static_cast<long>(left % 1'000'000'000)};
-        if (ppoll(&watch, 1, &wait, nullptr) <= 0) continue;
+        if (WaitForEvents(events.fd(), POLLIN, deadline) <= 0) break;
         const bool complete = events.ReadNotifications([&](const nlmsghdr& message) {
             if (auto entry = ParseNeighbour(message, interface, addr)) {
                 if (entry->state != NeighbourState::Unknown) result = *entry;
@@ -320,7 +304,7 @@ Neighbour AwaitNeighbour(RouteNetlink& requests, RouteNetlink& events, int inter
 }  // namespace
 
 std::string MacAddress(uint32_t addr, int timeout_ms) {
-    const int64_t deadline = MonotonicNs() + int64_t{timeout_ms > 0 ? timeout_ms : 0} * 1'000'000;
+    const Deadline deadline(timeout_ms);
     RouteNetlink requests;
     if (!requests.ok()) return "";
     const RouteToHost route = LookUpRoute(requests, addr);

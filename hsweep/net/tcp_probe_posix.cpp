@@ -1,24 +1,19 @@
 // A TCP probe as a non-blocking connect and a readiness wait.
 #include "net/tcp_probe.h"
 
+#include "net/fd_wait_posix.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace hsweep::net {
 namespace {
-
-int64_t MonotonicMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
-}
 
 int OpenNonBlockingSocket() {
 #ifdef SOCK_NONBLOCK
@@ -44,20 +39,13 @@ PortState StateFromError(int error) {
 
 // Waits until the connection started on fd has an outcome or timeout_ms has passed.
 PortState AwaitConnect(int fd, int timeout_ms) {
-    const int64_t deadline = MonotonicMs() + timeout_ms;
-    for (;;) {
-        const int64_t left = deadline - MonotonicMs();
-        pollfd watch{fd, POLLOUT, 0};
-        const int ready = poll(&watch, 1, left > 0 ? static_cast<int>(left) : 0);
-        if (ready > 0) {
-            int error = 0;
-            socklen_t size = sizeof error;
-            if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
-            return StateFromError(error);
-        }
-        if (ready == 0 && left <= 0) return PortState::NoAnswer;
-        if (ready < 0 && errno != EINTR) return PortState::Closed;
-    }
+    const int ready = WaitForEvents(fd, POLLOUT, Deadline(timeout_ms));
+    if (ready == 0) return PortState::NoAnswer;
+    if (ready < 0) return PortState::Closed;
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+    return StateFromError(error);
 }
 
 }  // namespace
@@ -73,7 +61,7 @@ PortState ProbeTcpPort(uint32_t addr, uint16_t port, int timeout_ms) {
     if (connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) {
         state = PortState::Open;
     } else if (errno == EINPROGRESS || errno == EINTR) {
-        state = AwaitConnect(fd, timeout_ms > 0 ? timeout_ms : 0);
+        state = AwaitConnect(fd, timeout_ms);
     } else {
         state = PortState::Closed;
     }

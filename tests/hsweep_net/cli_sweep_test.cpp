@@ -1,13 +1,8 @@
 // End to end: build/bin/hsweep-cli sweeps the test's own namespaces, and the cells it prints
 // are checked against what the kernel knows.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -15,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "loopback_ports.h"
 #include "namespace_fixture.h"
 
 namespace hsweep::net::testing {
@@ -113,38 +109,20 @@ TEST_F(CliSweepTest, LiveHostWithoutArpAnswerShowsNotAvailable) {
 // Open, closed and silent ports on the scanner namespace's loopback. The "Port" cell lists the
 // open ones as typed, in list order, joined by commas.
 TEST_F(CliSweepTest, PortCellListsOpenPortsAsTyped) {
-    std::vector<int> sockets;
-    auto make = [&](int backlog, bool listening) {
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockets.push_back(fd);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t size = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
-        if (listening) listen(fd, backlog);
-        return a;
-    };
+    LoopbackPort sockets;
     int open_a, open_b, closed, silent;
     {
         HSWEEP_ENTER_NETNS(network().scanner());
-        open_a = ntohs(make(SOMAXCONN, true).sin_port);
-        open_b = ntohs(make(SOMAXCONN, true).sin_port);
-        closed = ntohs(make(0, false).sin_port);  // bound, never listening: refused
-        // A listener with a full accept queue drops new requests: the probe gets no answer.
-        sockaddr_in full = make(0, true);
-        silent = ntohs(full.sin_port);
-        const int filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockets.push_back(filler);
-        ASSERT_EQ(0, connect(filler, reinterpret_cast<sockaddr*>(&full), sizeof full));
+        open_a = sockets.Open();
+        open_b = sockets.Open();
+        closed = sockets.Closed();
+        silent = sockets.Silent();
     }
     const std::string a = std::to_string(open_a), b = std::to_string(open_b);
     const std::string ports = "0" + a + ", " + std::to_string(closed) + "; " +
                               std::to_string(silent) + " " + b + ", " +
                               std::to_string(open_a + 65536);
     auto rows = Sweep({"127.0.0.1", "--only-ip", "--ports", ports, "--port-timeout", "200"});
-    for (int fd : sockets) close(fd);
     ASSERT_EQ(1u, rows.count("127.0.0.1"));
     EXPECT_EQ("0" + a + "," + b + "," + std::to_string(open_a + 65536),
               rows["127.0.0.1"].at("port"))

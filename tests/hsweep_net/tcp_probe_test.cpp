@@ -1,87 +1,21 @@
-// Open, closed and silent TCP ports on loopback. The silent one is a listener whose accept
-// queue is full: the kernel then drops further connection requests without an answer.
+// Open, closed and silent TCP ports on loopback.
 #include "net/tcp_probe.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <iterator>
-#include <vector>
+
+#include "loopback_ports.h"
 
 namespace hsweep::net {
 namespace {
 
-constexpr uint32_t kLoopback = 0x7F000001;
+using testing::kLoopback;
+using testing::LoopbackPort;
 
 using Clock = std::chrono::steady_clock;
-
-// Sockets that make up one port situation on loopback; closed with the fixture.
-class LoopbackPort {
-  public:
-    ~LoopbackPort() {
-        for (int fd : fds_) close(fd);
-    }
-
-    // A listener: its port answers.
-    uint16_t Open() { return Listen(SOMAXCONN); }
-
-    // A port nothing listens on: the kernel refuses.
-    uint16_t Closed() {
-        const int fd = Track(socket(AF_INET, SOCK_STREAM, 0));
-        const uint16_t port = Bind(fd);
-        close(fd);
-        fds_.pop_back();
-        return port;
-    }
-
-    // A listener with a backlog of 0 and one unaccepted connection: the next requests are
-    // dropped and the connection never completes.
-    uint16_t Silent() {
-        const uint16_t port = Listen(0);
-        const int listener = fds_.back();
-        const int filler = Track(socket(AF_INET, SOCK_STREAM, 0));
-        const sockaddr_in to = Address(port);
-        EXPECT_EQ(0, connect(filler, reinterpret_cast<const sockaddr*>(&to), sizeof to));
-        pollfd queued{listener, POLLIN, 0};
-        EXPECT_EQ(1, poll(&queued, 1, 2000)) << "the filler connection is queued";
-        return port;
-    }
-
-  private:
-    static sockaddr_in Address(uint16_t port) {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        a.sin_addr.s_addr = htonl(kLoopback);
-        return a;
-    }
-    int Track(int fd) {
-        EXPECT_GE(fd, 0);
-        fds_.push_back(fd);
-        return fd;
-    }
-    uint16_t Bind(int fd) {
-        sockaddr_in a = Address(0);
-        EXPECT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a));
-        socklen_t size = sizeof a;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
-        return ntohs(a.sin_port);
-    }
-    uint16_t Listen(int backlog) {
-        const int fd = Track(socket(AF_INET, SOCK_STREAM, 0));
-        const uint16_t port = Bind(fd);
-        EXPECT_EQ(0, listen(fd, backlog));
-        return port;
-    }
-
-    std::vector<int> fds_;
-};
 
 TEST(TcpProbeTest, OpenClosedAndSilentPortsOnLoopback) {
     LoopbackPort ports;

@@ -1,0 +1,25 @@
+#include "net/fd_wait_posix.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace hsweep::net {
+
+int WaitForEvents(int fd, short events, const Deadline& deadline) {
+    for (;;) {
+        const int64_t left = deadline.RemainingNs();
+        pollfd watch{fd, events, 0};
+        // ppoll takes the wait to the nanosecond: a sweep of silent hosts is a chain of such
+        // waits, and rounding each up to whole milliseconds would add up.
+        const timespec wait{static_cast<time_t>(left / 1'000'000'000),
+                            static_cast<long>(left % 1'000'000'000)};
+        const int ready = ppoll(&watch, 1, &wait, nullptr);
+        if (ready > 0) return watch.revents;
+        if (ready == 0 && left == 0) return 0;
+        if (ready < 0 && errno != EINTR) return -1;
+    }
+}
+
+}  // namespace hsweep::net
