@@ -17,6 +17,10 @@ Link:
   --port-file PATH       also write the port number to PATH
   --pty PATH             serve a pseudo-terminal line instead, linked at PATH
   --baud N               pseudo-terminal line: answer only at this baud rate
+                         (the line's settings as the client set them; default: any rate)
+                         SIGUSR1 unplugs the line (the link goes, the client's port hangs
+                         up), SIGUSR2 plugs it in again on the same path; the dropped
+                         connection fault unplugs it for one second
 
 Printer:
   --epson                Epson-style framing: no ACK to commands, upper-case checksum digits
