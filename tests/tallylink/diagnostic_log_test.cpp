@@ -1,13 +1,22 @@
 // The diagnostic log: line format, rotation and the limits of names and messages.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "diagnostic_log.h"
 #include "link_internal.h"
 #include "test_support.h"
 
 namespace {
+
+// "ddmmyy-hhmmss: <message>\n"
+bool IsLogLine(const std::string& line, const std::string& message) {
+    if (line.size() != 15 + message.size() + 1 || line[6] != '-' || line.compare(13, 2, ": ") != 0)
+        return false;
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12})
+        if (!std::isdigit(static_cast<unsigned char>(line[i]))) return false;
+    return line.compare(15, message.size(), message) == 0 && line.back() == '\n';
+}
 
 class DiagnosticLogTest : public ::testing::Test {
   protected:
@@ -25,10 +34,12 @@ TEST_F(DiagnosticLogTest, LinesCarryTheTimeStamp) {
         "Sem\xc3\xa1"
         "foro");
     std::string text = ReadFile(log_);
-    std::regex line(
-        "\\d{6}-\\d{6}: Handler 3 Mode ANSI\n\\d{6}-\\d{6}: Sem\xc3\xa1"
-        "foro\n");
-    EXPECT_TRUE(std::regex_match(text, line)) << text;
+    std::size_t first = text.find('\n') + 1;
+    EXPECT_TRUE(IsLogLine(text.substr(0, first), "Handler 3 Mode ANSI")) << text;
+    EXPECT_TRUE(IsLogLine(text.substr(first),
+                          "Sem\xc3\xa1"
+                          "foro"))
+        << text;
     SetFileLog("");
     FISdebug("off again");
     EXPECT_EQ(ReadFile(log_), text);

@@ -313,7 +313,8 @@ TEST_F(ExchangeTest, LostAnswerIsAcknowledgedBeforeTheNextCommand) {
     peer.Join();
     // The stray answer now waits on the connection; the peer has gone, so the command fails,
     // but first the lost answer is read and acknowledged.
-    SleepMs(50);
+    const Puerto& p = Puertos[h];
+    for (int i = 0; i < 300 && p.BufferEmpty(p.Handle) != 0; ++i) SleepMs(10);
     EXPECT_LT(MandaPaqueteFiscal(h, "*"), 0);
     EXPECT_NE(Log().find("Respuesta perdida: "), std::string::npos);
 }
