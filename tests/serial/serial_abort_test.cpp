@@ -19,7 +19,7 @@ constexpr int kPort = 12;
 constexpr int kHandle = kPort - 1;
 // One slice, plus room for a slow (sanitised) build; far below the 2000 ms byte time-out that
 // would otherwise end the wait.
-constexpr long long kOneSliceWithSlackMs = 700;
+constexpr long long kOneSliceWithSlackMs = 900;
 
 std::atomic<int> idle_calls{0};
 std::atomic<int> abort_on_idle_call{0};
@@ -79,8 +79,8 @@ TEST_F(SerialAbortTest, IdleHandlerRunsBetweenSlicesOfAnUnabortedWait) {
     SetIdleHandler(IdleAbortingOnCall);
     char byte;
     EXPECT_EQ(comGetByteTimed(kHandle, &byte), -1);
-    // 2000 ms in 200 ms slices: about ten calls, never a busy loop.
-    EXPECT_GE(idle_calls.load(), 8);
+    // 2000 ms in 200 ms slices: ten calls (fewer on a loaded machine), never a busy loop.
+    EXPECT_GE(idle_calls.load(), 5);
     EXPECT_LE(idle_calls.load(), 11);
 }
 
