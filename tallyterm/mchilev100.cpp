@@ -1,7 +1,6 @@
 // Model family MCHILEV100: command set, menu pages and status tables.
 #include "mchilev100.h"
 
-#include "actions.h"
 #include "mchaudv100.h"
 
 namespace MCHILEV100 {

@@ -1,7 +1,6 @@
 // Model family MR6000MEV100: command set, menu pages and status tables.
 #include "mr6000mev100.h"
 
-#include "actions.h"
 #include "m510v100.h"
 #include "vk7v100.h"
 

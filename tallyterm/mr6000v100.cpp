@@ -1,11 +1,12 @@
 // Model family MR6000V100: command set, menu pages and status tables.
 #include "mr6000v100.h"
 
-#include "actions.h"
-
 namespace MR6000V100 {
 
 // clang-format off
+
+// The RG3561 set comes with the dialogs it needs (document-type picker, configuration,
+// text attributes); until then the set is empty and the menu already lists its keys.
 
 // ---- Command set ----
 COMMANDSET CommandSet[] = {

@@ -1,7 +1,6 @@
 // Model family VK7MV100: command set, menu pages and status tables.
 #include "vk7mv100.h"
 
-#include "actions.h"
 #include "m510v100.h"
 #include "mr6000mev100.h"
 #include "vk7v100.h"
