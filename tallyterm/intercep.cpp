@@ -316,13 +316,12 @@ const Formatos kForm6C_Voucher[] = {
     Field("Cantidad de Copias (1 a 3) : "),
     Field("Estación de Impresión :\n'T' ..... Ticket\n'S' ..... Slip : "), kEnd};
 
-// 4Ah  Cierre de Documento NO Fiscal
-const Formatos kForm4A_Arg[] = {Field(kCopias), kEnd};
+// 4Ah  Cierre de Documento NO Fiscal, 45h  Cierre de Documento Fiscal, 81h  Cierre Documento NO
+// Fiscal Homologado: the copies to print.
+const Formatos kFormCopias[] = {Field(kCopias), kEnd};
 const Formatos kForm4A_Panama[] = {
     Field("Corte de papel al cerrar :\n'C' ..... Corta\nOtros ... No corta : "), kEnd};
 
-// 45h  Cierre de Documento Fiscal, 81h  Cierre Documento NO Fiscal Homologado
-const Formatos kFormCierre_Arg[] = {Field(kCopias), kEnd};
 const char* const kResp45_Arg[] = {"Número de documento fiscal recién emitido",
                                    "Cantidad de páginas impresas", nullptr};
 const char* const kResp81_Arg[] = {"Número de documento no fiscal homologado recién emitido",
@@ -591,7 +590,7 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x64, kIds_7, kForm64_513, nullptr},
     // 7400, 513
     {0x96, kIds_12_7, nullptr, kResp96_513},
-    {0x4A, kIds_12_7, kForm4A_Arg, nullptr},
+    {0x4A, kIds_12_7, kFormCopias, nullptr},
     // 7400, 513, 690, 690v201
     {0x78, kIds_12_7_10_17, kForm78_Fecha, nullptr},
     // 7400
@@ -617,11 +616,11 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x5A, kIds_13, kFormCierreDiario_Chile, kRespCierreDiario_Chile},
     {0x54, kIds_13, nullptr, kResp54_Chile},
     // 690
-    {0x45, kIds_10, kFormCierre_Arg, kResp45_Arg},
-    {0x81, kIds_10, kFormCierre_Arg, kResp81_Arg},
+    {0x45, kIds_10, kFormCopias, kResp45_Arg},
+    {0x81, kIds_10, kFormCopias, kResp81_Arg},
     // 690v201
-    {0x45, kIds_17, kFormCierre_Arg, kResp45_Arg},
-    {0x81, kIds_17, kFormCierre_Arg, kResp81_Arg},
+    {0x45, kIds_17, kFormCopias, kResp45_Arg},
+    {0x81, kIds_17, kFormCopias, kResp81_Arg},
     // 690cae
     {0x73, kIds_18, nullptr, kResp73_Arg},
     {0x95, kIds_18, kForm95_690CAE, nullptr},
@@ -637,9 +636,9 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x6C, kIds_19, kForm6C_Voucher, nullptr},
     {0x85, kIds_19, kForm85_Dnfh, nullptr},
     {0x80, kIds_19, kForm80_Slip, nullptr},
-    {0x45, kIds_19, kFormCierre_Arg, kResp45_Arg},
-    {0x4A, kIds_19, kForm4A_Arg, nullptr},
-    {0x81, kIds_19, kFormCierre_Arg, kResp81_Arg},
+    {0x45, kIds_19, kFormCopias, kResp45_Arg},
+    {0x4A, kIds_19, kFormCopias, nullptr},
+    {0x81, kIds_19, kFormCopias, kResp81_Arg},
     {0x78, kIds_19, kForm78_Fecha, nullptr},
     {0x7E, kIds_19, nullptr, kResp7E_Cai},
     // 512v201
@@ -666,9 +665,9 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x6B, kIds_20_540, kForm6B_Voucher, nullptr},
     {0x6C, kIds_20_540, kForm6C_Voucher, nullptr},
     {0x85, kIds_20_540, kForm85_Dnfh, nullptr},
-    {0x4A, kIds_20_540, kForm4A_Arg, nullptr},
-    {0x45, kIds_20_540, kFormCierre_Arg, kResp45_Arg},
-    {0x81, kIds_20_540, kFormCierre_Arg, kResp81_Arg},
+    {0x4A, kIds_20_540, kFormCopias, nullptr},
+    {0x45, kIds_20_540, kFormCopias, kResp45_Arg},
+    {0x81, kIds_20_540, kFormCopias, kResp81_Arg},
     {0x78, kIds_20_540, kForm78_Fecha, nullptr},
     {0x7E, kIds_20_540, nullptr, kResp7E_Cai},
     {0x80, kIds_20_540, kForm80_Slip, nullptr},
@@ -677,12 +676,12 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x63, kIds_720, kForm63_Ext, nullptr},
     {0x80, kIds_720, kForm80_Slip, nullptr},
     {0x85, kIds_720, kForm85_Dnfh, nullptr},
-    {0x81, kIds_720, kFormCierre_Arg, kResp81_Arg},
+    {0x81, kIds_720, kFormCopias, kResp81_Arg},
     {0x6A, kIds_720, kForm6A_Voucher, nullptr},
     {0x6B, kIds_720, kForm6B_Voucher, nullptr},
     {0x6C, kIds_720, kForm6C_Voucher, nullptr},
     {0x78, kIds_720, kForm78_Fecha, nullptr},
-    {0x45, kIds_720, kFormCierre_Arg, kResp45_Arg},
+    {0x45, kIds_720, kFormCopias, kResp45_Arg},
     {0x7E, kIds_720, nullptr, kResp7E_Cai},
     {0x43, kIds_720, nullptr, kResp43_Arg},
     {0x66, kIds_720, nullptr, kRespConfig_720},
@@ -722,8 +721,8 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x6B, kIds_34, kForm6B_Voucher, nullptr},
     {0x6C, kIds_34, kForm6C_Voucher, nullptr},
     {0x85, kIds_34, kForm85_Dnfh, nullptr},
-    {0x45, kIds_34, kFormCierre_Arg, kResp45_Arg},
-    {0x81, kIds_34, kFormCierre_Arg, kResp81_Arg},
+    {0x45, kIds_34, kFormCopias, kResp45_Arg},
+    {0x81, kIds_34, kFormCopias, kResp81_Arg},
     {0x78, kIds_34, kForm78_Fecha, nullptr},
     {0x7E, kIds_34, nullptr, kResp7E_Cai},
     {0x80, kIds_34, kForm80_Slip, nullptr},
@@ -752,9 +751,9 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x6B, kIds_MQ46_560, kForm6B_Voucher, nullptr},
     {0x6C, kIds_MQ46_560, kForm6C_Voucher, nullptr},
     {0x85, kIds_MQ46_560, kForm85_Dnfh, nullptr},
-    {0x4A, kIds_MQ46_560, kForm4A_Arg, nullptr},
-    {0x45, kIds_MQ46_560, kFormCierre_Arg, kResp45_Arg},
-    {0x81, kIds_MQ46_560, kFormCierre_Arg, kResp81_Arg},
+    {0x4A, kIds_MQ46_560, kFormCopias, nullptr},
+    {0x45, kIds_MQ46_560, kFormCopias, kResp45_Arg},
+    {0x81, kIds_MQ46_560, kFormCopias, kResp81_Arg},
     {0x78, kIds_MQ46_560, kForm78_Fecha, nullptr},
     {0x7E, kIds_MQ46_560, nullptr, kResp7E_Cai},
     {0x80, kIds_MQ46_560, kForm80_Slip, nullptr},
@@ -784,9 +783,9 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x6B, kIds_44, kForm6B_Voucher, nullptr},
     {0x6C, kIds_44, kForm6C_Voucher, nullptr},
     {0x85, kIds_44, kForm85_Dnfh, nullptr},
-    {0x4A, kIds_44, kForm4A_Arg, nullptr},
-    {0x45, kIds_44, kFormCierre_Arg, kResp45_Arg},
-    {0x81, kIds_44, kFormCierre_Arg, kResp81_Arg},
+    {0x4A, kIds_44, kFormCopias, nullptr},
+    {0x45, kIds_44, kFormCopias, kResp45_Arg},
+    {0x81, kIds_44, kFormCopias, kResp81_Arg},
     {0x78, kIds_44, kForm78_Fecha, nullptr},
     {0x7E, kIds_44, nullptr, kResp7E_Cai},
     {0x80, kIds_44, kForm80_Slip, nullptr},
