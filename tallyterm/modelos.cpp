@@ -384,6 +384,7 @@ int MatchVersion(const char* s) {
 }
 
 void ImprimirModelos(const char* LeftSpaces) {
+    if (LeftSpaces == nullptr) LeftSpaces = "";
     const char* group = "";
     int count = 0;
     for (const MODELO* m = Modelos; m->Region != nullptr; ++m) {

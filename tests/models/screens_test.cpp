@@ -89,6 +89,14 @@ TEST_F(Screens, MenuPageShowsPercentKeysAndTheLastPageHeader) {
     EXPECT_EQ(screen.find("%%"), std::string::npos);
 }
 
+TEST_F(Screens, PagesOutsideTheMenuShowItsNearestPage) {
+    PrintMenu(VER_PRNMEX, 9, 2, "x");
+    EXPECT_NE(Screen().find("PGUP - Prev\n"), std::string::npos);
+    Output();
+    PrintMenu(VER_PRNMEX, 0, 2, "x");
+    EXPECT_NE(Screen().find("PGDWN - Sig\n"), std::string::npos);
+}
+
 TEST_F(Screens, MenuOfAnUnknownModel) {
     PrintMenu(0, 1, 0, "x");
     EXPECT_EQ(Screen(), "No está programado el menú !");
