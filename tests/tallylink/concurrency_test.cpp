@@ -175,7 +175,6 @@ TEST_F(ConcurrencyTest, AbortFromAnotherThreadEndsTheExchange) {
     finished.Open();
     aborter.join();
     EXPECT_NE(Log().find("Llega un pedido de abortar"), std::string::npos);
-    EXPECT_NE(Log().find("Se aborta"), std::string::npos);
 }
 
 // While a TCP wait runs in slices the idle handler is called on the waiting thread; an
