@@ -98,6 +98,20 @@ class Fiscal {
     bool Test(Bits b) const { return (ToInteger() & Bit(b)) != 0; }
     std::uint16_t ToInteger() const { return valor_; }
 
+    bool ErrorMemoriaFiscal() const { return Test(BIT_ERROR_MEMORIA_FISCAL); }
+    bool ErrorMemoriaTrabajo() const { return Test(BIT_ERROR_MEMORIA_TRABAJO); }
+    bool ErrorMemoriaAuditoria() const { return Test(BIT_ERROR_MEMORIA_AUDITORIA); }
+    bool ErrorGeneral() const { return Test(BIT_ERROR_GENERAL); }
+    bool ErrorParametro() const { return Test(BIT_ERROR_PARAMETRO); }
+    bool ErrorEstado() const { return Test(BIT_ERROR_ESTADO); }
+    bool ErrorAritmetico() const { return Test(BIT_ERROR_ARITMETICO); }
+    bool MemoriaFiscalLlena() const { return Test(BIT_MEMORIA_FISCAL_LLENA); }
+    bool MemoriaFiscalCasiLlena() const { return Test(BIT_MEMORIA_FISCAL_CASI_LLENA); }
+    bool MemoriaFiscalInicializada() const { return Test(BIT_MEMORIA_FISCAL_INICIALIZADA); }
+    bool DocumentoFiscalAbierto() const { return Test(BIT_DOCUMENTO_FISCAL_ABIERTO); }
+    bool DocumentoAbierto() const { return Test(BIT_DOCUMENTO_ABIERTO); }
+    bool ErrorEjecucion() const { return Test(BIT_ERROR_EJECUCION); }
+
   private:
     std::uint16_t valor_;
 };

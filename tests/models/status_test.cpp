@@ -6,6 +6,7 @@
 
 #include "capture.h"
 #include "modelos.h"
+#include "mr6000ar.h"
 #include "status.h"
 
 namespace {
@@ -175,6 +176,24 @@ TEST_F(Status, ShortAnswersReadAsEmptyFields) {
     EXPECT_NE(out.find("Actualmente no hay un documento abierto\n"), std::string::npos);
     EXPECT_NE(Meaning(4, 0x2A, {"0", "0", "1", "3"}).find("Byte Superior [30] : "),
               std::string::npos);
+}
+
+TEST(RG3561Words, FlagsNumberedFromOne) {
+    using TVL::Argentina::RG3561::Estado::Fiscal;
+    using TVL::Argentina::RG3561::Tarvo_Funcs::EstadoAuxiliar;
+    EXPECT_EQ(EstadoAuxiliar::Bit(EstadoAuxiliar::BIT_MEMORIA_AUDITORIA_LLENA), 0x0001);
+    EXPECT_EQ(EstadoAuxiliar::Bit(EstadoAuxiliar::BIT_CAJERO_ACTIVO), 0x0040);
+    const EstadoAuxiliar aux(0x0050);
+    EXPECT_TRUE(aux.ModoEntrenamiento());
+    EXPECT_TRUE(aux.CajeroActivo());
+    EXPECT_FALSE(aux.MemoriaAuditoriaLlena());
+    EXPECT_EQ(aux.ToInteger(), 0x0050);
+    EXPECT_EQ(Fiscal::Bit(Fiscal::BIT_ERROR_EJECUCION), 0x8000);
+    const Fiscal fiscal(0x3001);
+    EXPECT_TRUE(fiscal.ErrorMemoriaFiscal());
+    EXPECT_TRUE(fiscal.DocumentoFiscalAbierto());
+    EXPECT_TRUE(fiscal.DocumentoAbierto());
+    EXPECT_FALSE(fiscal.ErrorEjecucion());
 }
 
 const char kSinMensajeRG[] = "<No hay mensaje disponible para este estado>\n";
