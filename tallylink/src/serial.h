@@ -1,5 +1,14 @@
 // The serial transport: opens COM n, supplies the serial operations of a record, changes the
 // baud rate and recovers from device errors. Handles are record indexes (COM n is n-1).
+//
+// Devices: COM n is the device com_device.h resolves. An open is exclusive: a device that
+// another program holds gives -5. The record's LastError keeps the code of the last failed
+// open: 2 (device not found), 5 (access denied or held elsewhere), else 1000 + errno.
+//
+// Errors: a read or write that fails on the device closes the port and reopens it at the rate
+// it had (ResetPort); when the reopen fails with code 2 or 5, each later send tries again, so
+// a device that comes back is picked up by the next command. Reads wait at most 2000 ms for a
+// byte; waits are sliced as serial_wait.h says.
 #ifndef TALLYLINK_SERIAL_H
 #define TALLYLINK_SERIAL_H
 
