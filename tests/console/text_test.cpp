@@ -39,6 +39,13 @@ Fields RunSplit(int (*splitter)(char*, const char**, int), const SplitCase& c, i
     return fields;
 }
 
+void ExpectSplit(int (*splitter)(char*, const char**, int), const SplitCase& c) {
+    int count = -1;
+    const Fields fields = RunSplit(splitter, c, &count);
+    EXPECT_EQ(count, c.expected_count) << c.name;
+    EXPECT_EQ(fields, c.expected) << c.name;
+}
+
 TEST(Split, RunsOfSeparatorsCountAsOneAndTheLastFieldKeepsTheRest) {
     const SplitCase cases[] = {
         {"example", nullptr, "  a  b c  ", 2, 2, {"a", "b c"}},
@@ -57,12 +64,7 @@ TEST(Split, RunsOfSeparatorsCountAsOneAndTheLastFieldKeepsTheRest) {
          2,
          {"a", "b"}},
     };
-    for (const auto& c : cases) {
-        int count = -1;
-        const Fields fields = RunSplit(split, c, &count);
-        EXPECT_EQ(count, c.expected_count) << c.name;
-        EXPECT_EQ(fields, c.expected) << c.name;
-    }
+    for (const auto& c : cases) ExpectSplit(split, c);
 }
 
 TEST(Split2, EveryFurtherSeparatorAddsAnEmptyField) {
@@ -84,12 +86,7 @@ TEST(Split2, EveryFurtherSeparatorAddsAnEmptyField) {
          4,
          {"0080", "0600", "", "12", ""}},
     };
-    for (const auto& c : cases) {
-        int count = -1;
-        const Fields fields = RunSplit(split2, c, &count);
-        EXPECT_EQ(count, c.expected_count) << c.name;
-        EXPECT_EQ(fields, c.expected) << c.name;
-    }
+    for (const auto& c : cases) ExpectSplit(split2, c);
 }
 
 TEST(Setfs, ReturnsThePreviousSetAndNullReinstallsTheDefault) {
