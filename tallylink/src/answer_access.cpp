@@ -81,8 +81,7 @@ int UltimoStatus(int handle, unsigned short* fiscal, unsigned short* printer) {
     return 0;
 }
 
-// Range and initialisation checks shared by the lock-free entry points; -2 when refused.
-static int CheckPlainAccess(int handle) {
+int CheckRecordAccess(int handle) {
     if (!HandleInRange(handle)) {
         FISdebug("Error PortNumber %d", handle);
         return -2;
@@ -100,7 +99,7 @@ int ObtenerNumeroDePaquetes(int handle, int* expected, int* received, int* comma
     if (received == nullptr) received = &ignored[1];
     if (command == nullptr) command = &ignored[2];
     *expected = *received = *command = 0;
-    if (CheckPlainAccess(handle) != 0) return -2;
+    if (CheckRecordAccess(handle) != 0) return -2;
     const Puerto& p = Puertos[handle];
     *expected = p.ExpectedPacketNumber;
     *received = p.RxPacketNumber;
@@ -109,7 +108,7 @@ int ObtenerNumeroDePaquetes(int handle, int* expected, int* received, int* comma
 }
 
 int EnviarByte(int handle, int byte) {
-    if (CheckPlainAccess(handle) != 0) return -2;
+    if (CheckRecordAccess(handle) != 0) return -2;
     Puerto& p = Puertos[handle];
     p.SendByte(p.Handle, static_cast<char>(byte));
     return 0;

@@ -207,14 +207,7 @@ void SendStatPrnLocal(int handle) {
 }
 
 int MandaPaqueteFiscal(int handle, const char* command) {
-    if (!HandleInRange(handle)) {
-        FISdebug("Error PortNumber %d", handle);
-        return -2;
-    }
-    if (!RecordIsInitialised(handle)) {
-        FISdebug("Puerto no inicializado (%d)", handle);
-        return -2;
-    }
+    if (CheckRecordAccess(handle) != 0) return -2;
     if (command == nullptr) {
         FISdebug("Comando nulo (Handler %d)", handle);
         return -2;

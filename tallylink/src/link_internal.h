@@ -46,6 +46,9 @@ inline bool HandleInRange(int handle) {
 // The record has been opened at least once (operations installed) and is TCP or has a serial
 // device handle; the handle must be in range.
 bool RecordIsInitialised(int handle);
+// The checks of the entry points that answer -2: the handle in range ("Error PortNumber %d")
+// and the record initialised ("Puerto no inicializado (%d)"); 0, or -2 after logging.
+int CheckRecordAccess(int handle);
 
 // Record lock (see record_lock.cpp). 0 = taken, -1 = refused.
 int CheckAtomic(int handle);
