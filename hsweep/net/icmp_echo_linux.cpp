@@ -121,10 +121,11 @@ class SocketIcmpEcho final : public IcmpEcho {
             const ssize_t got = recvfrom(fd_, reply_, sizeof reply_, MSG_DONTWAIT,
                                          reinterpret_cast<sockaddr*>(&from), &from_size);
             if (got < 0) {
-                if (errno == EAGAIN || errno == EWOULDBLOCK) return false;
-                // EINTR, or an ICMP error reported for some earlier datagram of this socket,
-                // which says nothing certain about the current request: read on.
-                continue;
+                if (errno == EINTR) continue;
+                // The queue is empty, or the read reported (and so cleared) an ICMP error for
+                // some earlier datagram, which says nothing certain about this request. The
+                // caller waits on either way; what is still queued is read after that wait.
+                return false;
             }
             if (ntohl(from.sin_addr.s_addr) == addr &&
                 IsReplyTo(static_cast<size_t>(got), sequence)) {
@@ -162,13 +163,11 @@ bool SetTimeToLive(int fd) {
 }
 
 std::string OpenError(int ping_errno, int raw_errno) {
-    return std::string(
-               "cannot open an ICMP echo socket: the unprivileged ping socket is not "
-               "allowed (") +
-           std::strerror(ping_errno) +
-           "; see sysctl net.ipv4.ping_group_range) and a raw socket needs the CAP_NET_RAW "
-           "capability (" +
-           std::strerror(raw_errno) + ")";
+    std::string text = "cannot open an ICMP echo socket: unprivileged ping sockets are not ";
+    text += "allowed for this user (" + std::string(std::strerror(ping_errno));
+    text += "; see sysctl net.ipv4.ping_group_range), and a raw socket needs root or the ";
+    text += "CAP_NET_RAW capability (" + std::string(std::strerror(raw_errno)) + ")";
+    return text;
 }
 
 }  // namespace
