@@ -4,6 +4,11 @@
 
 namespace hsweep {
 
+TControllerMailbox::TControllerMailbox()
+    : notifier_(wakeup_.ReadDescriptor(), QSocketNotifier::Read) {
+    connect(&notifier_, &QSocketNotifier::activated, this, &TControllerMailbox::Drain);
+}
+
 void TControllerMailbox::Call(std::function<void()> task) {
     if (QThread::currentThread() == thread()) {
         task();
@@ -28,12 +33,11 @@ void TControllerMailbox::Enqueue(TEntry entry) {
         wakePending_ = true;
     }
     arrived_.notify_one();
-    if (wake)
-        QMetaObject::invokeMethod(
-            this, [this] { Drain(); }, Qt::QueuedConnection);
+    if (wake) wakeup_.Signal();
 }
 
 void TControllerMailbox::Drain() {
+    wakeup_.Clear();
     std::deque<TEntry> batch;
     {
         std::lock_guard lock(mutex_);

@@ -110,7 +110,9 @@ void TScanController::StartWorkers(uint64_t units) {
     }
     view_.SetStatus("Scanning IP Address...");
     SetShowProgress(true);
-    SetProgress(0);
+    // The run's count started at 0 before the workers did; resetting it now would lose the
+    // steps of addresses they have claimed already.
+    view_.SetProgress(0);
 }
 
 void TScanController::MarkAlive(const std::shared_ptr<TScanRun>& run, const std::string& address) {

@@ -1,0 +1,27 @@
+// Wakes the controller thread's event loop from any thread without going through Qt's event
+// queue: a byte in a pipe that a socket notifier watches. No memory crosses threads through
+// it, so the hand-over it serves stays visible to ThreadSanitizer.
+#pragma once
+
+namespace hsweep {
+
+class TWakeup {
+  public:
+    TWakeup();  // std::system_error when no pipe can be made
+    ~TWakeup();
+    TWakeup(const TWakeup&) = delete;
+    TWakeup& operator=(const TWakeup&) = delete;
+
+    // The descriptor that becomes readable after Signal.
+    int ReadDescriptor() const { return read_; }
+    // Any thread.
+    void Signal();
+    // The watching thread: takes back every signal so far.
+    void Clear();
+
+  private:
+    int read_ = -1;
+    int write_ = -1;
+};
+
+}  // namespace hsweep
