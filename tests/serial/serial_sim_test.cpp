@@ -141,6 +141,16 @@ TEST_F(SerialSimTest, LinkRecoversWhenTheLineHangsUpAndComesBack) {
     EXPECT_EQ(MandaPaqueteFiscal(kHandle, "*"), 0);
 }
 
+TEST_F(SerialSimTest, DroppedConnectionUnplugsTheLineForAMoment) {
+    StartSim(9600, {"--fault", "drop@2"});
+    ASSERT_EQ(OpenComFiscal(kPort, 0), kHandle);
+    ASSERT_EQ(MandaPaqueteFiscal(kHandle, "*"), 0);
+    EXPECT_LT(MandaPaqueteFiscal(kHandle, "*"), 0) << "the second packet unplugs the line";
+    EXPECT_EQ(CheckPort(kHandle), 0);
+    ASSERT_TRUE(serial_test::WaitForPath(line_, 5000)) << "the line comes back by itself";
+    EXPECT_EQ(MandaPaqueteFiscal(kHandle, "*"), 0);
+}
+
 // Exit status of tallysim with `args`, its output thrown away.
 int TallySimExitStatus(std::vector<std::string> args) {
     args.insert(args.begin(), TALLY_BUILD_DIR "/bin/tallysim");
