@@ -24,6 +24,8 @@ struct ConsoleState {
     KeyDecoder decoder;
     std::unique_ptr<ScreenControls> controls;  // of the real terminal, loaded on first use
 
+    bool input_ended = false;  // the input was closed, failed or is not a terminal
+
     bool scripted = false;
     std::string script;  // unread scripted bytes
     std::size_t script_pos = 0;
@@ -82,7 +84,10 @@ bool OpenStdin() {
     ConsoleState& s = State();
     if (s.scripted) return true;
     if (s.input_prepared) return true;
-    if (!Terminal::EnterRawMode()) return false;
+    if (!Terminal::EnterRawMode()) {
+        s.input_ended = true;
+        return false;
+    }
     CurrentScreenControls();  // loads the terminal's own key sequences into the decoder
     s.input_prepared = true;
     return true;
@@ -119,7 +124,10 @@ KeyClass GetKey(char& key) {
                 s.decoder.Timeout();
                 break;
             case Terminal::ReadResult::End:
-                if (!s.decoder.Pending()) return BREAK;
+                if (!s.decoder.Pending()) {
+                    s.input_ended = true;
+                    return BREAK;
+                }
                 s.decoder.Timeout();  // the last key before the end still counts
                 break;
         }
@@ -177,6 +185,12 @@ bool GetConsoleSize(unsigned int& Width, unsigned int& Height) {
     return Terminal::WindowSize(Width, Height);
 }
 
+bool InputEnded() {
+    const ConsoleState& s = State();
+    if (s.scripted) return s.input_ended && s.script_pos >= s.script.size();
+    return s.input_ended;
+}
+
 void ScriptInput(std::string_view bytes) {
     ConsoleState& s = State();
     if (!s.scripted) {
@@ -185,6 +199,7 @@ void ScriptInput(std::string_view bytes) {
         s.script_pos = 0;
     }
     s.scripted = true;
+    s.input_ended = false;
     s.script.append(bytes);
 }
 
@@ -220,6 +235,7 @@ void ResetTestSeam() {
     s.script.clear();
     s.script_pos = 0;
     s.decoder.Clear();
+    s.input_ended = false;
     s.capturing = false;
     s.captured.clear();
 }

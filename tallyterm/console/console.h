@@ -82,6 +82,10 @@ bool KeyPressed();
 // unknown sequences, characters code page 850 lacks) are skipped.
 KeyClass GetKey(char& key);
 
+// The input has ended for good (closed, failed, or not a terminal): GetKey will only report
+// BREAK from now on. Loops that wait for a particular key check this to stop.
+bool InputEnded();
+
 void ClearScreen();
 // Clears from the cursor to the end of its row; the cursor stays.
 void ClearEOL();

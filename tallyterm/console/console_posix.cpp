@@ -60,6 +60,26 @@ void OnFatalSignal(int sig) {
     errno = saved_errno;
 }
 
+// Ctrl+Z: the shell gets its terminal back as it was, and raw input returns on resume.
+void OnStop(int sig) {
+    const int saved_errno = errno;
+    const bool was_raw = raw_mode_on;
+    RestoreSettings();
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction ours {};
+    sigaction(sig, &stop, &ours);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, sig);
+    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    raise(sig);  // stops here until SIGCONT
+    sigaction(sig, &ours, nullptr);
+    if (was_raw) ApplyRawSettings();
+    errno = saved_errno;
+}
+
 void InstallSignalHandlers() {
     for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
         struct sigaction action {};
@@ -68,6 +88,14 @@ void InstallSignalHandlers() {
         sigaction(kFatalSignals[i], nullptr, &previous_actions[i]);
         if (previous_actions[i].sa_handler == SIG_IGN) continue;  // the program wants it ignored
         sigaction(kFatalSignals[i], &action, nullptr);
+    }
+    struct sigaction stop {};
+    sigaction(SIGTSTP, nullptr, &stop);
+    if (stop.sa_handler == SIG_DFL) {
+        stop.sa_handler = OnStop;
+        sigemptyset(&stop.sa_mask);
+        stop.sa_flags = 0;
+        sigaction(SIGTSTP, &stop, nullptr);
     }
 }
 

@@ -27,8 +27,8 @@ class DemoOnPty : public ::testing::Test {
   protected:
     explicit DemoOnPty(unsigned int width = 60) : pty_(width, 24) {}
 
-    void Start(const std::vector<std::string>& args = {}) {
-        pty_.Start(kDemo, args, dir_.path());
+    void Start(const std::vector<std::string>& args = {}, bool job_control = false) {
+        pty_.Start(kDemo, args, dir_.path(), job_control);
         ASSERT_TRUE(pty_.WaitForText("Nombre: ")) << pty_.ScreenText();
         ASSERT_TRUE(pty_.WaitForRawMode()) << "raw mode never came";
     }
@@ -171,6 +171,20 @@ TEST_F(DemoOnPty, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGINT);
     ExpectRestored();
+}
+
+TEST_F(DemoOnPty, CtrlZGivesTheTerminalBackAndResumesRaw) {
+    Start({}, true);
+    Type("ab", "Nombre: ab");
+    pty_.Send("\x1a");  // Ctrl+Z stops the job...
+    const auto cooked = [&] { return (pty_.Settings().c_lflag & ECHO) != 0; };
+    for (int i = 0; i < 300 && !cooked(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ExpectRestored();  // ...with the terminal as it was found
+    pty_.SignalForeground(SIGCONT);
+    ASSERT_TRUE(pty_.WaitForRawMode());  // raw again on resume, the line still there
+    Type("c\r", "Nombre: [abc]");
 }
 
 // Runs the demo with input that is not a terminal; its exit status and output.

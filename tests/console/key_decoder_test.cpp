@@ -128,6 +128,9 @@ TEST_F(ScriptedKeys, GetKeySkipsKeysWithoutClassAndEndsWithBreak) {
     EXPECT_EQ(Console::GetKey(key), Console::BREAK);
     EXPECT_EQ(key, 'k');                              // other classes leave the key alone
     EXPECT_EQ(Console::GetKey(key), Console::BREAK);  // and again: never a hang
+    EXPECT_TRUE(Console::InputEnded());
+    Console::ScriptInput("x");  // more keys: the input goes on
+    EXPECT_FALSE(Console::InputEnded());
 }
 
 TEST_F(ScriptedKeys, GetchValues) {

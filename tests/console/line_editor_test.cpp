@@ -109,6 +109,27 @@ TEST_F(LineEditorTest, TypingToTheWindowEdgeContinuesOnANewRow) {
     EXPECT_EQ(r.rows[2], "pqrst");
 }
 
+TEST_F(LineEditorTest, WindowsTooNarrowStillEdit) {
+    struct Case {
+        const char* name;
+        std::string prompt;
+        unsigned int width;
+    } cases[] = {
+        {"one column", "", 1},
+        {"prompt wider than the window", "Pregunta larga: ", 8},
+        {"prompt as wide as the window", "12345678", 8},
+    };
+    for (const auto& c : cases) {
+        const EditResult r = Edit(c.prompt,
+                                  "abc\x7f"
+                                  "d\r",
+                                  c.width);
+        EXPECT_TRUE(r.accepted) << c.name;
+        // In one column every character completes a row, so Backspace finds nothing to remove.
+        EXPECT_EQ(r.line, c.width == 1 ? "abcd" : "abd") << c.name;
+    }
+}
+
 TEST_F(LineEditorTest, CompletedRowsCannotBeEditedAgain) {
     // Backspace on the continuation row stops at its first column.
     const EditResult r = Edit("",

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <utmp.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -37,8 +38,36 @@ PtySession::~PtySession() {
     if (slave_ >= 0) close(slave_);
 }
 
+namespace {
+
+// Runs in the child that leads the session: starts the program as a foreground job and ends
+// as it ends.
+[[noreturn]] void RunAsJob(const std::string& program, char* const* argv) {
+    const pid_t job = fork();
+    if (job == 0) {
+        setpgid(0, 0);
+        signal(SIGTTOU, SIG_IGN);  // taking the foreground from the background
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        execv(program.c_str(), argv);
+        _exit(127);
+    }
+    setpgid(job, job);
+    tcsetpgrp(STDIN_FILENO, job);
+    int status = 0;
+    while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) {
+        signal(WTERMSIG(status), SIG_DFL);
+        kill(getpid(), WTERMSIG(status));
+    }
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+}
+
+}  // namespace
+
 void PtySession::Start(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& cwd) {
+                       const std::string& cwd, bool job_control) {
     struct winsize size {};
     size.ws_col = static_cast<unsigned short>(width_);
     size.ws_row = static_cast<unsigned short>(height_);
@@ -58,6 +87,7 @@ void PtySession::Start(const std::string& program, const std::vector<std::string
         if (login_tty(slave) != 0) _exit(126);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
         setenv("TERM", "xterm", 1);
+        if (job_control) RunAsJob(program, argv.data());
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -130,6 +160,11 @@ int PtySession::WaitForExit(int timeout_ms) {
 
 void PtySession::Signal(int sig) const {
     if (pid_ > 0) kill(pid_, sig);
+}
+
+void PtySession::SignalForeground(int sig) const {
+    const pid_t group = tcgetpgrp(master_);
+    if (group > 0) kill(-group, sig);
 }
 
 struct termios PtySession::Settings() const {

@@ -19,8 +19,10 @@ class PtySession {
     PtySession& operator=(const PtySession&) = delete;
 
     // Starts `program` with `args` in folder `cwd` (empty: the current one), TERM=xterm.
+    // With `job_control` it runs as a shell runs a job: in a process group of its own in the
+    // terminal's foreground, below a session leader, so that Ctrl+Z can stop it.
     void Start(const std::string& program, const std::vector<std::string>& args,
-               const std::string& cwd = "");
+               const std::string& cwd = "", bool job_control = false);
     // Waits until the program has switched the terminal to raw input (no echo).
     bool WaitForRawMode(int timeout_ms = 5000);
     void Send(const std::string& bytes);
@@ -33,6 +35,8 @@ class PtySession {
     // time-out (the program is then killed).
     int WaitForExit(int timeout_ms = 5000);
     void Signal(int sig) const;
+    // Sends `sig` to the terminal's foreground process group.
+    void SignalForeground(int sig) const;
     // The terminal settings now, and as they were before the program started.
     struct termios Settings() const;
     const struct termios& InitialSettings() const { return initial_; }
