@@ -20,9 +20,6 @@ class ScreenControls {
     virtual std::string MoveToColumn(unsigned int col) const;
 };
 
-// Fixed ANSI sequences: what tests capture, and the fallback when the terminal is unknown.
-using AnsiScreenControls = ScreenControls;
-
 // Output that is not a terminal: no controls at all.
 class NoScreenControls : public ScreenControls {
   public:
