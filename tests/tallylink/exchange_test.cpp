@@ -320,3 +320,41 @@ TEST_F(ExchangeTest, LostAnswerIsAcknowledgedBeforeTheNextCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// Peers that misbehave and then hang up: each exchange fails with a negative result, leaves a
+// log line that names the trouble, and ends within the time-outs.
+TEST_F(ExchangeTest, HostilePeersGetNegativeResultsWithoutHanging) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* log_line;
+    };
+    const Case cases[] = {
+        {"half an answer",
+         kAck + "\x02\x22*\x1c"
+                "00",
+         "Error: SockReceive retorna -108"},
+        {"answer without end", kAck + "\x02\x22*" + std::string(2000, 'z'),
+         "Out of buffer esperando ETX"},
+        {"noise instead of an answer", kAck + std::string(600, 'n'),
+         "Demasiada basura esperando STX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePeer peer;
+        peer.Run([&c](PeerConnection& conn) {
+            conn.ReadPacket();
+            conn.Send(c.bytes);
+        });
+        int h = Open(peer.port(), 300);
+        EXPECT_LT(MandaPaqueteFiscal(h, "*"), 0);
+        EXPECT_NE(Log().find(c.log_line), std::string::npos);
+        peer.Join();
+        CloseComFiscal(h);
+        opened_.clear();
+    }
+}
+
+}  // namespace
