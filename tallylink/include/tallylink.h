@@ -12,6 +12,11 @@
  * Threads: the library has none of its own. Each record carries an exclusion lock taken by
  * MandaPaqueteFiscal, UltimaRespuesta and UltimoStatus; different records may be used from
  * different threads at the same time. The process-wide settings are plain shared values.
+ * While busy waiting is on (every open turns it on) a second caller waits for the lock; a call
+ * made on the thread that holds it (from a keep-alive or idle handler) gets -3 at once.
+ *
+ * Limits: a command holds at most 1016 bytes (1015 under the new protocol) and no NUL byte;
+ * a longer one gets -2 and nothing is sent.
  */
 #ifndef TALLYLINK_H
 #define TALLYLINK_H
@@ -45,8 +50,9 @@ typedef int TallySystemHandle;
 typedef void (*KeepAliveHandlerFn)(int byte, int handle);
 typedef void(TALLY_CALL* KeepAliveHandlerStdCallFn)(int byte, int handle);
 
-/* Idle handler: called between the 200 ms slices of a wait while busy waiting is on, on the
- * waiting thread, so that a caller can serve its own events (and call Abort). */
+/* Idle handler: called between the 200 ms slices of a wait while busy waiting is on (a wait
+ * for a device, for a connection or for a record's lock), on the waiting thread, so that a
+ * caller can serve its own events and call Abort; an abort ends the wait within one slice. */
 typedef void (*IdleHandlerFn)(int handle);
 
 /* Transport operations of a record; they receive the record's Handle. */
