@@ -80,12 +80,12 @@ bool ParseFaultKind(std::string_view name, FaultKind& kind) {
     return false;
 }
 
-bool ParseFault(std::string_view spec, FaultRule& rule) {
-    std::size_t cut = spec.find_first_of("@:");
-    if (!ParseFaultKind(spec.substr(0, cut), rule.kind)) return false;
+bool ParseFault(std::string_view text, FaultRule& rule) {
+    std::size_t cut = text.find_first_of("@:");
+    if (!ParseFaultKind(text.substr(0, cut), rule.kind)) return false;
     if (cut == std::string_view::npos) return true;
-    std::string_view rest = spec.substr(cut + 1);
-    if (spec[cut] == ':') {
+    std::string_view rest = text.substr(cut + 1);
+    if (text[cut] == ':') {
         std::string copy(rest);
         char* end = nullptr;
         rule.probability = std::strtod(copy.c_str(), &end);
