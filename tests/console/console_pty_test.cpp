@@ -193,7 +193,7 @@ struct PlainRun {
     std::string output;
 };
 
-PlainRun RunWithoutTerminal(bool close_input) {
+PlainRun RunWithoutTerminal(bool close_input, const char* option = nullptr) {
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     const pid_t pid = fork();
@@ -207,7 +207,7 @@ PlainRun RunWithoutTerminal(bool close_input) {
             const int null_fd = open("/dev/null", O_RDONLY);
             dup2(null_fd, STDIN_FILENO);
         }
-        execl(kDemo.c_str(), kDemo.c_str(), static_cast<char*>(nullptr));
+        execl(kDemo.c_str(), kDemo.c_str(), option, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -228,6 +228,15 @@ TEST(DemoWithoutTerminal, InputFromAFileOrClosedEndsAtOnce) {
         // No screen controls go to output that is not a terminal.
         EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
     }
+}
+
+TEST(DemoWithoutTerminal, HelpAndUnknownOptions) {
+    PlainRun run = RunWithoutTerminal(false, "--help");
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
+    EXPECT_NE(run.output.find("Uso: console-demo"), std::string::npos) << run.output;
+    run = RunWithoutTerminal(false, "--nada");
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 2);
+    EXPECT_EQ(run.output, "");  // the complaint goes to standard error
 }
 
 }  // namespace

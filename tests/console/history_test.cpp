@@ -223,6 +223,18 @@ TEST_F(HistoryTest, HistoryFileIsLoadedAppendedAndKeptShort) {
     }
 }
 
+TEST_F(HistoryTest, OverlongLineEndsTheLoading) {
+    TempDir dir;
+    dir.AddFile("hist", "primera\n" + std::string(1100, 'x') + "\nultima\n");
+    dir.Enter();
+    Parameters p;
+    p.SaveHistoryOnFile = true;
+    p.HistoryFilename = "hist";
+    Console::History::SetParameters(p);
+    EXPECT_EQ(Press(Console::ARROW_UP), "primera");
+    EXPECT_EQ(Press(Console::ARROW_UP, "primera", Console::Unchanged), "primera");
+}
+
 TEST_F(HistoryTest, ReadLineWithTheHandler) {
     Accept("anterior");
     Console::ScriptInput("x\x1b[A\r");

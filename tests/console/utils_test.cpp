@@ -1,6 +1,7 @@
 // Questions, key waits, shown lines and the timing log, over the scripted keyboard.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "console/console.h"
@@ -129,6 +130,25 @@ TEST_F(UtilsTest, TimingLogIsEmptiedOnceThenAppended) {
               "125      msec [*]\r\n7        msec [\x1c"
               "abc]\r\n");
     EXPECT_EQ(Console::CapturedScreenText(), "Tiempo   : 125 ms\nTiempo   : 7 ms");
+}
+
+// The first LogTime of a run decides: a log that cannot be created is never tried again.
+// Runs in a child process, since the decision lasts for the process.
+void LogTimeWithoutALogFile() {
+    TempDir dir;
+    dir.AddFolder("cmdtime.log");  // a folder where the file should be
+    dir.Enter();
+    Console::CaptureOutput(80, 10);
+    LogTime(5, "a");  // nothing logged, nothing shown
+    const bool first_silent = Console::CapturedOutput().empty();
+    LogTime(6, "b");  // shown, still not logged
+    const bool second_shown = Console::CapturedScreenText() == "Tiempo   : 6 ms";
+    std::exit(first_silent && second_shown ? 0 : 1);
+}
+
+TEST(LogTimeFailure, ALogThatCannotBeCreatedDisablesLoggingButNotTheTimes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(LogTimeWithoutALogFile(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
