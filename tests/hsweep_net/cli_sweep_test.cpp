@@ -120,6 +120,21 @@ TEST_F(CliSweepTest, LiveHostsDeadHostsAndTheirCells) {
     EXPECT_EQ(3, alive);
 }
 
+// Every loopback address answers; loopback has no hardware address. More than ten rows that
+// all answer make the first scan of the process repeat once, with the same result.
+TEST_F(CliSweepTest, LoopbackRangeAllAlive) {
+    auto rows = Sweep({"127.0.2.250", "127.0.3.15", "--threads", "8", "--timeout", "1000"});
+    ASSERT_EQ(20u, rows.size()) << "127.0.2.250 to .254 and 127.0.3.1 to .15; .255 and .0 "
+                                   "are never pinged";
+    for (const auto& [ip, row] : rows) {
+        EXPECT_EQ("true", row.at("alive")) << ip;
+        EXPECT_EQ("N/A", row.at("mac_address")) << ip;
+        EXPECT_EQ("N/A", row.at("host_name")) << ip << " (not in the hosts file)";
+    }
+    EXPECT_EQ(1u, rows.count("127.0.2.254"));
+    EXPECT_EQ(1u, rows.count("127.0.3.1"));
+}
+
 // A host that answers the ping but is not on the link gets no ARP answer: "N/A".
 TEST_F(CliSweepTest, LiveHostWithoutArpAnswerShowsNotAvailable) {
     auto rows = Sweep({"10.203.0.7", "--timeout", "1000"});
