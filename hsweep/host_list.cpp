@@ -1,5 +1,6 @@
 #include "host_list.h"
 
+#include <QCollator>
 #include <QString>
 #include <algorithm>
 
@@ -12,10 +13,26 @@ const std::array<const char*, kColumnCount> kColumnCaptions = {
 
 namespace {
 
-// Case-insensitive comparison in the user's locale, as the list's text columns sort.
-int CompareText(const std::string& a, const std::string& b) {
-    return QString::localeAwareCompare(QString::fromUtf8(a).toCaseFolded(),
-                                       QString::fromUtf8(b).toCaseFolded());
+// The user's locale, case-insensitive, as the list's text columns sort.
+QCollator TextCollator() {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+int CompareText(const QCollator& collator, const std::string& a, const std::string& b) {
+    return collator.compare(QString::fromUtf8(a), QString::fromUtf8(b));
+}
+
+int Directed(int result, TSortDirection direction) {
+    switch (direction) {
+        case TSortDirection::Ascending:
+            return result;
+        case TSortDirection::Descending:
+            return -result;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
@@ -246,8 +263,11 @@ void THostList::SortLocked() {
         });
         for (size_t i = 0; i < keyed.size(); ++i) rows_[i] = std::move(keyed[i].second);
     } else {
-        std::stable_sort(rows_.begin(), rows_.end(), [&state](const auto& a, const auto& b) {
-            return CompareRows(a, b, state) < 0;
+        const QCollator collator = TextCollator();
+        const int cell = state.Column - 1;
+        const TSortDirection direction = state.Directions[state.Column];
+        std::stable_sort(rows_.begin(), rows_.end(), [&](const auto& a, const auto& b) {
+            return Directed(CompareText(collator, a.Cells[cell], b.Cells[cell]), direction) < 0;
         });
     }
     firstRowValid_ = false;
@@ -256,22 +276,12 @@ void THostList::SortLocked() {
 int THostList::CompareRows(const THostRow& a, const THostRow& b, const TSortState& state) {
     const int column = state.Column;
     if (column < 0 || column >= kColumnCount) return 0;
-    int result = 0;
-    if (column == 0) {
-        // Keys hold only digits, blanks and dots: plain order is the octets' numeric order,
-        // whatever the locale's collation would do with the blanks.
-        result = IPSortKey(a.Address).compare(IPSortKey(b.Address));
-    } else {
-        result = CompareText(a.Cells[column - 1], b.Cells[column - 1]);
-    }
-    switch (state.Directions[column]) {
-        case TSortDirection::Ascending:
-            return result;
-        case TSortDirection::Descending:
-            return -result;
-        default:
-            return 0;
-    }
+    // Address keys hold only digits, blanks and dots: plain order is the octets' numeric
+    // order, whatever the locale's collation would make of the blanks.
+    const int result = column == 0
+                           ? IPSortKey(a.Address).compare(IPSortKey(b.Address))
+                           : CompareText(TextCollator(), a.Cells[column - 1], b.Cells[column - 1]);
+    return Directed(result, state.Directions[column]);
 }
 
 void THostList::SetChangeListener(std::function<void()> listener) {
