@@ -146,10 +146,14 @@ void TScanController::StartInfoPhase() {
     auto thread = std::make_shared<TGetInfoThread>(
         run, startCount_, std::max(settings_.IPTimeout, 0), list_, probes_, mailbox_,
         [this, run](TInfoOutcome outcome) { InfoPhaseDone(run, outcome); });
+    StartPhaseThread("information thread", [thread] { thread->Execute(); });
+}
+
+void TScanController::StartPhaseThread(const char* what, std::function<void()> body) {
     try {
-        threads_.Start([thread] { thread->Execute(); });
+        threads_.Start(std::move(body));
     } catch (const std::system_error& error) {
-        view_.ShowError(std::string("Cannot start the information thread: ") + error.what());
+        view_.ShowError(std::string("Cannot start the ") + what + ": " + error.what());
         ScanFinished();
     }
 }
@@ -190,12 +194,7 @@ void TScanController::StartPortPhase() {
     };
     thread->OnDone = [this, run] { PortPhaseDone(run); };
     run->PortStop = false;
-    try {
-        threads_.Start([thread] { thread->Execute(); });
-    } catch (const std::system_error& error) {
-        view_.ShowError(std::string("Cannot start the port thread: ") + error.what());
-        ScanFinished();
-    }
+    StartPhaseThread("port thread", [thread] { thread->Execute(); });
 }
 
 void TScanController::PortPhaseDone(const std::shared_ptr<TScanRun>& run) {

@@ -66,6 +66,8 @@ class TScanController : public QObject {
     void MarkAlive(const std::shared_ptr<TScanRun>& run, const std::string& address);
     void WorkerDone(const std::shared_ptr<TScanRun>& run);
     void StartInfoPhase();
+    // Starts the thread of a phase; when the system refuses one, says so and finishes the scan.
+    void StartPhaseThread(const char* what, std::function<void()> body);
     void InfoPhaseDone(const std::shared_ptr<TScanRun>& run, TInfoOutcome outcome);
     void StartPortPhase();
     void PortPhaseDone(const std::shared_ptr<TScanRun>& run);
