@@ -15,9 +15,14 @@ function(tally_add_test)
   target_compile_definitions(${T_NAME} PRIVATE TALLY_BUILD_DIR="${CMAKE_BINARY_DIR}"
                                                TALLY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(props TIMEOUT ${T_TIMEOUT})
-  if(T_LABELS)
-    list(APPEND props LABELS "${T_LABELS}")
-  endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                        PROPERTIES ${props})
+  if(T_LABELS)
+    # Discovery flattens a list-valued property, so the labels are set once the discovered
+    # tests are known (the discovery script defines <name>_TESTS).
+    set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
+    file(WRITE ${labels_file}
+      "if(${T_NAME}_TESTS)\n  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES LABELS \"${T_LABELS}\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
+  endif()
 endfunction()

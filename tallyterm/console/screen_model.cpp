@@ -120,7 +120,7 @@ int ScreenModel::Param(std::size_t index, int fallback) const {
 }
 
 void ScreenModel::ClearCells(unsigned int row, unsigned int from, unsigned int to) {
-    for (unsigned int c = from; c < to && c < width_; ++c) cells_[row][c] = " ";
+    for (unsigned int c = from; c < to && c < width_; ++c) cells_[row][c].assign(1, ' ');
 }
 
 void ScreenModel::RunCsi(char final_byte) {
