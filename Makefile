@@ -29,9 +29,10 @@ test-asan: deps
 	cmake --build $(BUILD_ASAN) -j$(JOBS)
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j$(JOBS)
 
-# The threaded tests under ThreadSanitizer.
+# The threaded tests under ThreadSanitizer. The console is single-threaded, so it is left out
+# of this build.
 test-tsan: deps
-	cmake -S . -B $(BUILD_TSAN) -DTALLY_SANITIZE=thread -DTALLY_WITH_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_TSAN) -DTALLY_SANITIZE=thread -DTALLY_WITH_BENCH=OFF -DTALLY_WITH_TALLYTERM=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD_TSAN) -j$(JOBS)
 	ctest --test-dir $(BUILD_TSAN) --output-on-failure -j$(JOBS) -L threaded
 
