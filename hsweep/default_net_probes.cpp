@@ -1,5 +1,4 @@
 // The engine's probes on the real network, through the platform probes of net/.
-#include "name_resolve.h"
 #include "net/host_info.h"
 #include "net/icmp_echo.h"
 #include "net/local_address.h"
@@ -26,7 +25,7 @@ class TDefaultNetProbes : public TNetProbes {
         return std::make_unique<TIcmpEchoProbe>(std::move(echo));
     }
     std::optional<uint32_t> ResolveName(const std::string& name) override {
-        return ResolveIPv4(name);
+        return net::ForwardLookup(name);
     }
     std::string ReverseLookup(uint32_t address) override { return net::ReverseLookup(address); }
     std::string MacAddress(uint32_t address, int timeoutMs) override {
