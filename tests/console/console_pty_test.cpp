@@ -122,8 +122,8 @@ TEST_F(DemoOnPty, TabListsMatchesWhenAskedTo) {
     Start({"--list"});
     AnswerBothQuestions();
     pty_.Send("s\t");
-    ASSERT_TRUE(pty_.WaitForText("txt seq")) << pty_.ScreenText();  // either order
-    ASSERT_TRUE(pty_.WaitForText("Archivo: s\n")) << pty_.ScreenText();
+    // The list (in either order), then the prompt drawn again below it.
+    ASSERT_TRUE(pty_.WaitForText("txt\nArchivo: s")) << pty_.ScreenText();
     const std::string screen = pty_.ScreenText();
     EXPECT_TRUE(screen.find("\nseq1.txt seq2.txt\n") != std::string::npos ||
                 screen.find("\nseq2.txt seq1.txt\n") != std::string::npos)
