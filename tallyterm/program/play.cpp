@@ -5,3 +5,5 @@
 void ProgramSequence() {}
 
 void PlaySequence() {}
+
+void AddSequenceLine(const char*) {}

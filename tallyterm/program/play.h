@@ -11,4 +11,8 @@ void ProgramSequence();
 // Asks for a file name and plays the sequence file back.
 void PlaySequence();
 
+// Writes one command and a line end to the sequence being recorded. The sender calls it
+// instead of sending while Programming is set.
+void AddSequenceLine(const char* s);
+
 #endif
