@@ -16,7 +16,9 @@ std::vector<std::string> ReadHistoryFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Every CR before the line end goes (files written on other systems end lines with
+        // CR LF): cutting only one would eat one more CR at every save and load.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() > kMaxLine) break;
         lines.push_back(line);
     }
