@@ -1,9 +1,141 @@
+// The operator's side of sequences: recording into a file, and the playback dialog with its
+// file-name prompt and repetitions.
 #include "play.h"
 
-// Recording and playback arrive with the sequence module; until then both keys only show
-// their header (drawn by the main loop) and return to the menu.
-void ProgramSequence() {}
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
-void PlaySequence() {}
+#include "console/console.h"
+#include "console/file_system.h"
+#include "console/history.h"
+#include "state.h"
+#include "utils.h"
 
-void AddSequenceLine(const char*) {}
+namespace {
+
+const char* const kPressKey = "Presione una tecla para continuar...\n";
+
+// The sequence being recorded, while Programming is set.
+std::FILE* fh = nullptr;
+
+void CloseRecording() {
+    if (fh) std::fclose(fh);
+    fh = nullptr;
+    Programming = 0;
+}
+
+bool Exists(const char* name) {
+    std::error_code ignored;
+    return std::filesystem::exists(name, ignored);
+}
+
+// Playing is set for the length of a playback, whatever ends it.
+struct PlayingScope {
+    PlayingScope() { Playing = 1; }
+    ~PlayingScope() { Playing = 0; }
+};
+
+void ShowTips() {
+    ShowLine("\nTIPS:\n\n");
+    ShowLine("1. TAB autocompleta archivos o carpetas tipeando sus primeros caracteres.\n");
+    ShowLine("2. Se puede entrar en las carpetas tipeando '\\' o '/' y luego TAB para navegar.\n");
+    ShowLine("3. Las flechas hacia arriba o abajo recuperan comandos previamente ejecutados.\n\n");
+}
+
+// The file-name prompt: TAB completes a unique match at once and otherwise steps through the
+// matches; Up and Down recall the names given before. False on ESC.
+bool AskFileName(std::string& name) {
+    Console::History::Parameters parameters;
+    parameters.PrintPartialMatches = false;
+    parameters.AddSeparatorAfterMatch = false;
+    Console::History::SetParameters(parameters);
+    if (!Console::ReadLine(name,
+                           "Nombre del archivo a reproducir : ", Console::History::KeyHandler)) {
+        return false;
+    }
+    if (name.size() > MAX_ANSWER) name.resize(MAX_ANSWER);
+    return true;
+}
+
+// Empty: once. A negative entry becomes a very large count: playback then runs until ESC or
+// a failure.
+unsigned int AskRepetitions() {
+    int length = 0;
+    const char* answer = Ask(
+        "\nIngrese Numero de repeticiones o presione <enter> \npara ejecutar 1 vez : ", &length, 0);
+    if (length == 0) return 1;
+    return static_cast<unsigned int>(std::atoi(answer));
+}
+
+}  // namespace
+
+void ProgramSequence() {
+    int length = 0;
+    const std::string name = Ask("Nombre del archivo a grabar : ", &length, 1);
+    if (Exists(name.c_str())) {
+        ShowLine("El Archivo %s ya existe, desea sobre-escribirlo ? (s/n) ", name.c_str());
+        const int key = Getch();
+        if (key != 's' && key != 'S') return;
+        if (!FileSystem::isdir(name.c_str())) std::remove(name.c_str());
+    }
+    ClearScreen();
+    CloseRecording();  // a recording still open keeps what it has
+    fh = std::fopen(name.c_str(), "w");
+    if (fh == nullptr) {
+        ShowLine("No se puede Abrir el Archivo \"%s\"\n", name.c_str());
+        WaitKey(kPressKey);
+        return;
+    }
+    Programming = 1;
+}
+
+void AddSequenceLine(const char* s) {
+    if (fh == nullptr || s == nullptr) return;
+    const std::size_t length = std::strlen(s);
+    if (length >= SEQUENCE_LINE_SIZE) {
+        // Playback reads lines of at most 511 characters.
+        ShowLine("El comando tiene más de %d caracteres: no se graba en la secuencia\n",
+                 SEQUENCE_LINE_SIZE - 1);
+        return;
+    }
+    for (std::size_t i = 0; i < length; ++i) std::fputc(s[i], fh);
+    std::fputc('\n', fh);
+    std::fflush(fh);  // what was recorded survives an abrupt end of the program
+}
+
+void PlaySequence() {
+    RecurseLevel = 1;
+    if (Programming) {
+        CloseRecording();
+        WaitKey("\nSecuencia programada. Presione una tecla para continuar...\n");
+        return;
+    }
+
+    ShowTips();
+    std::string name;
+    if (!AskFileName(name)) return;
+    if (!Exists(name.c_str()) || FileSystem::isdir(name.c_str())) {
+        ShowLine("\n\nNo existe el archivo %s. Presione una tecla para continuar...\n",
+                 name.c_str());
+        Getch();
+        return;
+    }
+    const unsigned int count = AskRepetitions();
+
+    PlayingScope playing;
+    InitPlaying();
+    for (unsigned long long i = 1; i <= count; ++i) {
+        // A file without commands never reaches the sender's own ESC check.
+        if (ESCPressed()) break;
+        if (count > 1) {
+            ShowLine("--------------------------------------------------- \n");
+            ShowLine("Reproducción de '%s' (%llu de %u)\n", name.c_str(), i, count);
+            ShowLine("--------------------------------------------------- \n");
+        }
+        if (PlayLevel(name.c_str()) < 0) break;
+    }
+    ShowLine("\nSecuencia ejecutada.\n");
+    WaitKey(kPressKey);
+}
