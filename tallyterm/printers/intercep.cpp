@@ -4,6 +4,7 @@
 
 #include "actions.h"
 #include "actions_support.h"
+#include "mr6000ar.h"
 #include "utils.h"
 
 namespace {
@@ -457,7 +458,9 @@ const char* const kResp2B_MQ46[] = {"Estado del mecanismo impresor",
                                     "Estado de los sensores de papel", "Estado de la tapa",
                                     "Versión del firmware del mecanismo", nullptr};
 
-// RG3561 item operations (identifier 68)
+// RG3561 (identifier 68): its own configuration dialogs, and the item operations
+const Formatos kFormAD_7300[] = {ActionField(M7300V100::ActionSetConfig), kEnd};
+const Formatos kFormAE_7300[] = {ActionField(M7300V100::ActionGetConfig), kEnd};
 const char* const kResp_Indice[] = {"Indice dentro del documento actual", nullptr};
 const char* const kResp54_7300[] = {"Indice dentro del documento actual",
                                     "Cantidad de IVAs afectados en la operación", nullptr};
@@ -842,8 +845,9 @@ const CMDINTERCEPT CmdIntercepted[] = {
     {0x66, kIds_60, nullptr, kRespConfig_720},
     {0x96, kIds_60, nullptr, kResp96_627},
     {0x64, kIds_60, kForm64_627v201, nullptr},
-    // 7300 (RG3561). Its ADh and AEh forms name the 7300 configuration actions, which arrive
-    // with the RG3561 command set.
+    // 7300 (RG3561)
+    {0xAD, kIds_68, kFormAD_7300, nullptr},
+    {0xAE, kIds_68, kFormAE_7300, nullptr},
     {0x42, kIds_68, nullptr, kResp_Indice},
     {0x55, kIds_68, nullptr, kResp_Indice},
     {0x6D, kIds_68, nullptr, kResp_Indice},

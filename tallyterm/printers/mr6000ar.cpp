@@ -1,10 +1,19 @@
-// RG3561 printer support: the status analysis.
+// RG3561 printer support: the dialogs of the command set, the status analysis and the helpers
+// of the answer display.
 #include "mr6000ar.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 
+#include "actions.h"
+#include "actions_support.h"
 #include "mr6000v100.h"
+#include "split.h"
 #include "utils.h"
 #include "xntoi.h"
 
@@ -104,7 +113,179 @@ void MostrarComprobante(const char* campo) {
     }
 }
 
+// ---- Document-type picker ----
+
+bool EsUno(unsigned char CodOper, std::initializer_list<unsigned char> codes) {
+    for (unsigned char c : codes) {
+        if (c == CodOper) return true;
+    }
+    return false;
+}
+
+// Which document types a command accepts. The daily-close report is a document one can query,
+// copy, mail or download, but not open; the audit and service documents can also be asked for
+// in the accumulated reports.
+bool Ofrece(unsigned char CodOper, unsigned tipo) {
+    if (tipo == INFORME_DIARIO_DE_CIERRE) return EsUno(CodOper, {0x2A, 0xB4, 0xAF, 0xA9});
+    switch (tipo) {
+        case DETALLE_DE_VENTAS:
+        case CAMBIO_FECHA_HORA:
+        case CAMBIO_CATEGORIZACION_IVA:
+        case CAMBIO_INSCRIPCION_ING_BRUTOS:
+        case INFORME_DE_AUDITORIA:
+        case MENSAJE_CF:
+            return EsUno(CodOper, {0x2A, 0xB4, 0xAF, 0xA9, 0x8A, 0x8B, 0x8C});
+        default:
+            return true;
+    }
+}
+
+// ---- Configuration ----
+
+struct ParametroConfig {
+    const char* linea;  // menu line; the last one offered is the prompt of the choice
+    char letra;         // parameter letter written into the command
+    const char* valores;
+};
+
+// The 7300's 14th option follows a 13th line that then ends with a line break.
+constexpr ParametroConfig kParametros[] = {
+    {" 1 ... Límite de documentos B/C\n", 'B', "Monto"},
+    {" 2 ... Impresión de CAMBIO 0.00\n", 'C', "'P' ... Imprime; Otros NO Imprime"},
+    {" 3 ... Impresión de leyendas opcionales\n", 'L', "'P' ... Imprime; Otros NO Imprime"},
+    {" 4 ... Corte de papel\n", 'P', "'F' ... Corte Total\n'P' ... Parcial\n'N' ... No corta"},
+    {" 5 ... Reimpresión de cancelados\n", 'R',
+     "'P' ... Re-Imprime Doc Cancelados; Otros NO Re-Impr."},
+    {" 6 ... Leyenda de pago para saldo\n", 'S', "Descripción"},
+    {" 7 ... Habilitación de sonido\n", 'A', "'P' ... Habilita Sonido; Otros No habilita"},
+    {" 8 ... Chequeo de desborde\n", 'D',
+     "'P' .... Chequea desbordes en todos los comandos\n"
+     "Otros... Chequea desbordes sólo al cerrar"},
+    {" 9 ... Borrado automático de auditoría\n", 'E',
+     "'P' .... Borra automát. auditoría cuando no hay lugar en disco\nOtros .. No borra"},
+    {"10 ... Tipo de habilitación\n", 'H',
+     "'A' .... Documentos A\n'L' .... Documentos A con leyenda\n'M' .... Documentos M"},
+    {"11 ... Interlineado\n", 'I',
+     "'M' .... Interlineado mínimo\n'N' .... Interlineado normal\n"
+     "'A' .... Interlineado máximo"},
+    {"12 ... Timeout de envío de respuesta en espera\n", '8', "Timeout en segundos"},
+    {"13 ... Impresión de código QR : ", '9', "'P' .... Imprime; Otros NO Imprime"},
+};
+constexpr int kOpciones = sizeof kParametros / sizeof kParametros[0];
+constexpr ParametroConfig kQR7300{"13 ... Impresión de código QR\n", '9', kParametros[12].valores};
+constexpr ParametroConfig kAhorroEnergia7300{"14 ... Timeout modo ahorro energía : ", 'F',
+                                             "Timeout en segundos"};
+
+int DialogoConfig(const ParametroConfig* parametros, int n, bool OnlyCheck, char* Buffer,
+                  int Room) {
+    constexpr int kMax = kOpciones + 1;
+    const char* lineas[kMax];
+    char letras[kMax];
+    const char* valores[kMax];
+    if (n > kMax) n = kMax;
+    for (int i = 0; i < n; ++i) {
+        lineas[i] = parametros[i].linea;
+        letras[i] = parametros[i].letra;
+        valores[i] = parametros[i].valores;
+    }
+    return doConfigIndiv(Buffer, n, lineas, letras, OnlyCheck ? nullptr : valores, Room);
+}
+
+// ---- Configuration answer ----
+
+constexpr int kMaxLista = 2000;
+constexpr int kMaxItems = 100;
+constexpr int kMaxItem = 200;
+
+// Copies at most `max` characters of `text` into `out` (of max + 1 bytes).
+void CopiaCorta(const char* text, char* out, int max) {
+    std::strncpy(out, text, static_cast<size_t>(max));
+    out[max] = '\0';
+}
+
 }  // namespace
+
+bool EsModeloRG3561(int Version) {
+    return Version == VER_MR6000AR_V100 || Version == VER_MR880AR_V100 ||
+           Version == VER_PRN_RZ4000AR_V100 || Version == VER_PRN_7300AR_V100;
+}
+
+int GetDocumentID(unsigned char CodOper, char* Buffer, int Room) {
+    std::map<unsigned, const char*> tipos;
+    for (const TIPODOCUMENTO* d = StDoc; d->Valor != 0; ++d) {
+        if (Ofrece(CodOper, d->Valor)) tipos.emplace(d->Valor, d->Mensaje);
+    }
+    CommandWriter out(Buffer, Room);
+    if (tipos.empty()) return out.Finish();
+
+    if (CodOper == 0x8B) {
+        ShowLine("%s",
+                 "\nIndicar el tipo de comprobante a chequear o tipear <enter>\n"
+                 "para ver todos los documentos.\n");
+    }
+    ShowLine("%s", "\nIdentificador de comprobante...\n");
+    const auto ultimo = std::prev(tipos.end());
+    for (auto it = tipos.begin(); it != ultimo; ++it) {
+        ShowLine("%03d ... %s\n", static_cast<int>(it->first), it->second);
+    }
+    char prompt[120];
+    std::snprintf(prompt, sizeof prompt, "%03d ... %s : ", static_cast<int>(ultimo->first),
+                  ultimo->second);
+
+    for (;;) {
+        const Answer answer = AskAnswer(prompt, false);
+        if (answer.Empty()) return out.Finish();
+        const int codigo = DecimalValue(answer.View());
+        if (codigo > 0 && tipos.count(static_cast<unsigned>(codigo)) != 0) {
+            char texto[12];
+            std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(codigo));
+            out.Put(texto);
+            return out.Finish();
+        }
+    }
+}
+
+int ActionConfig(unsigned char, char* Buffer, int Room, bool OnlyCheck) {
+    return DialogoConfig(kParametros, kOpciones, OnlyCheck, Buffer, Room);
+}
+
+int ActionSetConfig(unsigned char CodOper, char* Buffer, int Room) {
+    return ActionConfig(CodOper, Buffer, Room, false);
+}
+
+int ActionGetConfig(unsigned char CodOper, char* Buffer, int Room) {
+    return ActionConfig(CodOper, Buffer, Room, true);
+}
+
+int ActionSetAtributo(unsigned char, char* Buffer, int Room) {
+    ShowLine("%s", "\nAtributos del texto : \n\n");
+    ShowLine("%s",
+             "Nota 1: Para ingresar el valor por omisión tipear <enter>.\n"
+             "Npta 2: Es posible ingresar más de una opción de atributo separando cada\n"
+             "una por el caracter ',' (ejemplo '2,4') : \n\n");
+    ShowLine("%s", "1 ... Borrado de texto o línea no programada\n");
+    ShowLine("%s", "2 ... Texto en doble ancho\n");
+    ShowLine("%s", "3 ... Texto Centrado\n");
+    Answer answer = AskAnswer("4 ... Texto en negrita : ", false);
+    answer.CutTo(99);
+
+    constexpr int kMaxOpciones = 16;
+    const char* opciones[kMaxOpciones];
+    const char* anterior = setfs(", ");
+    const int n = split(answer.text, opciones, kMaxOpciones);
+    setfs(anterior);
+
+    unsigned atributo = 0;
+    for (int i = 0; i < n; ++i) {
+        const int opcion = DecimalValue(opciones[i]);
+        if (opcion >= 1 && opcion <= 4) atributo |= 1u << (opcion - 1);
+    }
+    char texto[4];
+    std::snprintf(texto, sizeof texto, "%X", atributo);
+    CommandWriter out(Buffer, Room);
+    out.Put(texto);
+    return out.Finish();
+}
 
 void AnalizarRespuestaStatus(const char* const* Fields, int NFields) {
     MostrarAuxiliar(Campo(Fields, NFields, 2));
@@ -112,4 +293,62 @@ void AnalizarRespuestaStatus(const char* const* Fields, int NFields) {
     MostrarComprobante(Campo(Fields, NFields, 4));
 }
 
+RESPUESTAS RespuestasDeRegistro(int Version, unsigned char CodOper, const char* Campo2) {
+    if (!EsModeloRG3561(Version) || CodOper < 0x8A || CodOper > 0x8D || Campo2 == nullptr)
+        return nullptr;
+    switch (Campo2[0]) {
+        case '1':
+            return CodOper == 0x8C ? Resp_SendDocInfo_Detalle_DF : Resp_SendZetaInfo_Detalle_DF;
+        case '2':
+            return Resp_SendZetaInfo_Detalle_DNFH;
+        case '3':
+            return Resp_SendZetaInfo_Detalle_DNFHNoAcum;
+        case '4':
+            return Resp_SendZetaInfo_Global;
+        default:
+            return nullptr;
+    }
+}
+
+void MostrarItemsConfiguracion(const char* Campo2) {
+    if (Campo2 == nullptr) return;
+    char lista[kMaxLista + 1];
+    CopiaCorta(Campo2, lista, kMaxLista);
+    // One slot more than is shown, so that the last item shown does not carry the rest.
+    const char* items[kMaxItems + 1];
+    const char* anterior = setfs("|");
+    int n = split2(lista, items, kMaxItems + 1);
+    if (n > kMaxItems) n = kMaxItems;
+    setfs("=");
+    for (int i = 0; i < n; ++i) {
+        char item[kMaxItem + 1];
+        CopiaCorta(items[i], item, kMaxItem);
+        // Three slots, so that a second "=" shows as a third part and the item is left out.
+        const char* partes[3];
+        if (split2(item, partes, 3) == 2) ShowLine("%45.45s = %s\n", partes[0], partes[1]);
+    }
+    setfs(anterior);
+}
+
 }  // namespace MR6000V100
+
+namespace M7300V100 {
+
+int ActionConfig(unsigned char, char* Buffer, int Room, bool OnlyCheck) {
+    using MR6000V100::kOpciones;
+    MR6000V100::ParametroConfig parametros[kOpciones + 1];
+    std::copy(std::begin(MR6000V100::kParametros), std::end(MR6000V100::kParametros), parametros);
+    parametros[kOpciones - 1] = MR6000V100::kQR7300;
+    parametros[kOpciones] = MR6000V100::kAhorroEnergia7300;
+    return MR6000V100::DialogoConfig(parametros, kOpciones + 1, OnlyCheck, Buffer, Room);
+}
+
+int ActionSetConfig(unsigned char CodOper, char* Buffer, int Room) {
+    return ActionConfig(CodOper, Buffer, Room, false);
+}
+
+int ActionGetConfig(unsigned char CodOper, char* Buffer, int Room) {
+    return ActionConfig(CodOper, Buffer, Room, true);
+}
+
+}  // namespace M7300V100

@@ -1,8 +1,16 @@
-// RG3561 printer support (identifiers 64, 66, 67, 68): the status-word classes and the
-// analysis of the status answer. The family's command set and its dialogs come later.
+// RG3561 printer support (identifiers 64, 66, 67, 68): the status-word classes, the dialogs
+// that the family's command set names (document-type picker, configuration, text attributes),
+// the analysis of the status answer, and what the answer display needs to name the records of
+// the accumulated reports and to list the configuration items.
+//
+// The dialogs are actions in the sense of actions.h: they ask through Ask, write at most
+// Room - 1 characters at Buffer, end them with a NUL and return their number. ESC at any
+// question throws ESCPressedException and the command is abandoned.
 #pragma once
 
 #include <cstdint>
+
+#include "modelos.h"
 
 namespace TVL::Argentina::RG3561 {
 
@@ -122,9 +130,53 @@ class Fiscal {
 
 namespace MR6000V100 {
 
+// True for the models of this family: identifiers 64, 66, 67 and 68.
+bool EsModeloRG3561(int Version);
+
+// ---- Dialogs ----
+
+// The document-type picker: lists the document types that `CodOper` accepts, in code order,
+// and asks until the answer is one of their codes, which it writes in decimal. Enter alone
+// writes nothing. The daily-close report (80) is offered only to 2Ah, A9h, AFh and B4h; the
+// audit and service documents (904, 923, 940, 951, 952, 953) to those and to 8Ah, 8Bh, 8Ch.
+int GetDocumentID(unsigned char CodOper, char* Buffer, int Room);
+
+// The configuration dialog of 13 lettered parameters. With OnlyCheck (reading, AEh) it writes
+// the parameter letter alone; otherwise (ADh) the letter, 1Ch and the value asked.
+int ActionConfig(unsigned char CodOper, char* Buffer, int Room, bool OnlyCheck);
+int ActionSetConfig(unsigned char CodOper, char* Buffer, int Room);
+int ActionGetConfig(unsigned char CodOper, char* Buffer, int Room);
+
+// The attribute field of a text line: the options typed (1 to 4, separated by commas or
+// blanks) ORed as 1, 2, 4, 8 and written as one upper-case hexadecimal digit; "0" when none.
+int ActionSetAtributo(unsigned char CodOper, char* Buffer, int Room);
+
+// ---- Answers ----
+
 // Explains a status answer of an RG3561 printer: field 2 the auxiliary status (four
 // hexadecimal digits), field 3 the internal state and field 4 the document in progress (both
 // decimal). Missing fields read as empty.
 void AnalizarRespuestaStatus(const char* const* Fields, int NFields);
 
+// The names that name the fields of an answer to `CodOper`, when they depend on the answer:
+// for an RG3561 model and the accumulated reports 8Ah to 8Dh, the list of the record type in
+// `Campo2` (answer field 2), one of the Resp_Send* lists of mr6000v100.h. Null when the
+// command's own names stay.
+RESPUESTAS RespuestasDeRegistro(int Version, unsigned char CodOper, const char* Campo2);
+
+// Shows a configuration answer (field 2 of AEh, A8h): items "name=value" separated by "|",
+// one "%45.45s = %s\n" line per item that has exactly one "=". At most 100 items of the first
+// 2000 characters; an item is looked at in its first 200 characters.
+void MostrarItemsConfiguracion(const char* Campo2);
+
 }  // namespace MR6000V100
+
+// The M-TRV-7300-FAR (identifier 68): the configuration dialog has a 14th parameter, the
+// power-saving timeout (letter F). The interception table puts these members into ADh and AEh.
+namespace M7300V100 {
+
+int ActionConfig(unsigned char CodOper, char* Buffer, int Room, bool OnlyCheck);
+int ActionSetConfig(unsigned char CodOper, char* Buffer, int Room);
+int ActionGetConfig(unsigned char CodOper, char* Buffer, int Room);
+
+}  // namespace M7300V100

@@ -1,7 +1,8 @@
 // Model family MR6000V100: the RG3561 models (MR-6000F, MR-880F, RZ-4000, M-TRV-7300-FAR).
 //
-// Static data only: the command set, the menu pages and the status tables that the rows of
-// the model registry point to. Tables shared with another family are that family's own.
+// Static data only: the command set, the menu pages, the status tables that the rows of the
+// model registry point to, and the names of the records of the accumulated reports. The
+// dialogs that the set names and the status analysis are in mr6000ar.h.
 #pragma once
 
 #include "modelos.h"
@@ -15,6 +16,15 @@ extern const char** Menu[MAX_PAGES];
 extern const char* const ErrFiscal[16];
 extern const char* const ErrPrinter[16];
 extern const TIPODOCUMENTO StDoc[];
+
+// Names of the records of the accumulated reports, by record type (the first character of
+// answer field 2): type 1 of a document (8Ch) and of a Z or the working memory, 2 and 3 the
+// non-fiscal homologated documents with and without totals, 4 the global totals.
+extern const char* const Resp_SendZetaInfo_Detalle_DF[];
+extern const char* const Resp_SendDocInfo_Detalle_DF[];
+extern const char* const Resp_SendZetaInfo_Detalle_DNFH[];
+extern const char* const Resp_SendZetaInfo_Detalle_DNFHNoAcum[];
+extern const char* const Resp_SendZetaInfo_Global[];
 
 // Document types of the RG3561 regulation (codes of the tax authority).
 enum TiposDocumento {

@@ -37,7 +37,6 @@ struct Familia {
     int anyVersion;  // one model of the family
 };
 
-// The RG3561 command set (MR6000V100) is not in the tree yet; its rows point at an empty set.
 const Familia kFamilias[] = {
     {"VK7V100", VK7V100::CommandSet, VK7V100::Menu, VK7V100::MAX_PAGES, 49, 3, 1},
     {"M510V100", M510V100::CommandSet, M510V100::Menu, M510V100::MAX_PAGES, 66, 3, 4},
@@ -46,7 +45,7 @@ const Familia kFamilias[] = {
     {"M637V100", M637V100::CommandSet, M637V100::Menu, M637V100::MAX_PAGES, 78, 5, 45},
     {"M260V100", M260V100::CommandSet, M260V100::Menu, M260V100::MAX_PAGES, 58, 3, 21},
     {"M394V100", M394V100::CommandSet, M394V100::Menu, M394V100::MAX_PAGES, 47, 3, 25},
-    {"MR6000V100", MR6000V100::CommandSet, MR6000V100::Menu, MR6000V100::MAX_PAGES, 0, 5, 64},
+    {"MR6000V100", MR6000V100::CommandSet, MR6000V100::Menu, MR6000V100::MAX_PAGES, 72, 5, 64},
     {"MR6000MEV100", MR6000MEV100::CommandSet, MR6000MEV100::Menu, MR6000MEV100::MAX_PAGES, 44, 4,
      61},
     {"M627UYV100", M627UYV100::CommandSet, M627UYV100::Menu, M627UYV100::MAX_PAGES, 53, 3, 57},
