@@ -1,10 +1,404 @@
 #include "sending.h"
 
-// Placeholders until the sending module lands: nothing is sent.
-int MakeCommand(unsigned char, Formatos*, const char*, const char**) { return -1; }
-int SendFiscalCommand(char*, const char**) { return -1; }
-int EnviarComando(int, const char*, unsigned short*, unsigned short*, char*) { return -1; }
-void VerRespuesta(char*, char*, const char**) {}
-void SaveCmd(char*) {}
-void CheckStatus(char*) {}
-void SendLastCommand() {}
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "answer_names.h"
+#include "cmds.h"
+#include "ipclient.h"
+#include "play.h"
+#include "split.h"
+#include "state.h"
+#include "status.h"
+#include "tallylink.h"
+#include "utils.h"
+
+namespace {
+
+constexpr char kFS = 0x1C;
+constexpr char kStatprnRequest[] = "\xA1";
+constexpr const char kPressKey[] = "\nPresione una tecla para continuar...";
+constexpr const char kPressKeyAfterDetail[] = "\n\nPresione una tecla para continuar...";
+constexpr const char kCommError[] = "Error de comunicación con el impresor !\n";
+constexpr int kDetailFields = 100;
+constexpr int kNameWidth = 45;
+
+// Writes pieces of a command into CommandBuff, never past its end; remembers that something did
+// not fit.
+class CommandWriter {
+  public:
+    CommandWriter() { std::memset(CommandBuff, 0, sizeof CommandBuff); }
+    char* Position() { return CommandBuff + length_; }
+    int Room() const { return static_cast<int>(sizeof CommandBuff - length_); }
+    void Advance(int written) {
+        if (written < 0) return;
+        if (written >= Room()) {
+            overflow_ = true;
+            written = Room() - 1;
+        }
+        length_ += static_cast<std::size_t>(written);
+        CommandBuff[length_] = '\0';
+    }
+    void Put(char byte) { Append(std::string_view(&byte, 1)); }
+    void Append(std::string_view text) {
+        const std::size_t fits = std::min<std::size_t>(text.size(), Room() - 1);
+        std::memcpy(Position(), text.data(), fits);
+        if (fits < text.size()) overflow_ = true;
+        Advance(static_cast<int>(fits));
+    }
+    bool Overflow() const { return overflow_; }
+
+  private:
+    std::size_t length_ = 0;
+    bool overflow_ = false;
+};
+
+void WaitUnlessPlaying(const char* text) {
+    if (!Playing) WaitKey(text);
+}
+
+void ShowAnswerLine(const char* format, int echoed) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    ShowLine(format, ESCPrint("%c%c%s", echoed, kFS, FiscalAnswer));
+#pragma GCC diagnostic pop
+}
+
+void ShowPacketsAndStatus(int sent, int received) {
+    ShowLine("Nro. de Paquete Enviado:  %02Xh\n", sent);
+    ShowLine("Nro. de Paquete Recibido: %02Xh\n\n", received);
+    CheckFiscalStatus(Version, FiscalStatus);
+    CheckPrinterStatus(Version, PrinterStatus);
+}
+
+// Converter and client modes: a link dropped by an earlier failure is opened again.
+bool Reconnect() {
+    if (!(NetClientMode || NetworkMode) || ConnectionEstablished) return true;
+    ShowLine("\nConectando con %s:%d ...\n", IPServer, PortServer);
+    if (NetClientMode) {
+        ConnectionEstablished = OpenConnection(PortServer, IPServer) == 0;
+    } else {
+        CommHandler = OpenTcpFiscal(IPServer, PortServer, 15000, 0);
+        ConnectionEstablished = CommHandler >= 0;
+        if (CommHandler < 0) CommHandler = -1;
+    }
+    return ConnectionEstablished;
+}
+
+// The printer keeps answering with its status while it is busy: ask again until it answers
+// the command. Returns the last result, or -1 when the operator left with ESC.
+int StatprnLoop(int result, int& sent, int& received, int& echoed) {
+    bool automatic = Playing != 0;  // playback waits for no key
+    do {
+        ShowAnswerLine("\nRespuesta: [%s]\n\n", echoed);
+        ShowPacketsAndStatus(sent, received);
+        if (automatic) {
+            Delay(800);
+            if (ESCPressed()) return -1;
+        } else {
+            ShowLine("%s", ObtenerMensajeStatprn(Version));
+            const int key = Getch();
+            if (key == 'a' || key == 'A') automatic = true;
+            if (key == 27) return -1;
+        }
+        ShowLine("\n");
+        result = EnviarComando(CommHandler, kStatprnRequest, &FiscalStatus, &PrinterStatus,
+                               FiscalAnswer);
+        ObtenerNumeroDePaquetes(CommHandler, &sent, &received, &echoed);
+        ClearScreen();
+        ShowLine("\n\nComando  : [%s]", ESCPrint("%s", kStatprnRequest));
+    } while (result == -9);
+    ShowLine("\n");
+    if (!Playing) {
+        ClearScreen();
+        ShowLine("\n\nComando  : [%s]", ESCPrint("%s", kStatprnRequest));
+    }
+    return result;
+}
+
+// A name right-aligned in kNameWidth columns, cut at kNameWidth characters (UTF-8 characters
+// count once).
+std::string NameColumn(const char* name) {
+    std::string cut;
+    int characters = 0;
+    for (const char* p = name; *p != '\0'; ++p) {
+        const bool continuation = (static_cast<unsigned char>(*p) & 0xC0) == 0x80;
+        if (!continuation) {
+            if (characters == kNameWidth) break;
+            ++characters;
+        }
+        cut += *p;
+    }
+    return std::string(static_cast<std::size_t>(kNameWidth - characters), ' ') + cut;
+}
+
+int CountNames(const char* const* names) {
+    int count = 0;
+    while (names != nullptr && names[count] != nullptr) ++count;
+    return count;
+}
+
+// The items of an Argentine information answer: name=value pairs separated by '|'.
+void ShowItemList(const char* field) {
+    char items[2001];
+    std::snprintf(items, sizeof items, "%s", field);
+    const char* parts[kDetailFields];
+    const char* previous = setfs("|");
+    const int count = split2(items, parts, kDetailFields);
+    for (int i = 0; i < count; ++i) {
+        char item[201];
+        std::snprintf(item, sizeof item, "%s", parts[i]);
+        const char* pair[3];
+        setfs("=");
+        if (split2(item, pair, 3) == 2) {
+            ShowLine("%s = %s\n", NameColumn(pair[0]).c_str(), pair[1]);
+        }
+        setfs("|");
+    }
+    setfs(previous);
+}
+
+// The names that replace the command's own for answers whose layout varies; null when the
+// detail view has nothing to show (after telling the operator).
+const char* const* ChooseNames(const char* command, const char* const* fields, int count,
+                               const char* const* names, bool& stop) {
+    const unsigned char code = static_cast<unsigned char>(command[0]);
+    stop = false;
+    if (Version == VER_CHILEAUD && count > 1 && (xtoi(fields[1]) & 0x8000)) {
+        return MCHAUDV100::RespStatus;
+    }
+    if (EsImpresorVenezuela(Version) && code == 0x38) {
+        const char kind = command[0] != '\0' && command[1] != '\0' ? command[2] : '\0';
+        switch (kind) {
+            case 'A':
+            case 'B':
+            case 'C':
+            case 'D':
+            case 'P':
+            case 'Q':
+            case 'R':
+                return MR300VEV100::Resp_Status_ABCDPQR;
+            case 'E':
+                return MR300VEV100::Resp_Status_E;
+            case 'N':
+                return MR300VEV100::Resp_Status_N;
+            case 'O':
+                return MR300VEV100::Resp_Status_O;
+            case 'T':
+                return MR300VEV100::Resp_Status_T;
+            default:
+                WaitKey(kPressKeyAfterDetail);
+                stop = true;
+                return names;
+        }
+    }
+    if ((EsImpresorVenezuela(Version) || EsImpresorPanama(Version)) && code == 0x3A) {
+        char copy[FISCAL_BUFFER_SIZE];
+        std::snprintf(copy, sizeof copy, "%s", command);
+        const char* parts[10];
+        const char* previous = setfs("\x1c");
+        const int n = split2(copy, parts, 10);
+        setfs(previous);
+        if (n == 4 && parts[3][0] == 'C') {
+            return EsImpresorVenezuela(Version) ? MR300VEV100::Resp_DailyCloseByDate_C
+                                                : M60880PAV100::Resp_DailyCloseByDate_C;
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
+                  unsigned short* PrinterStatus, char* FiscalAnswer) {
+    const int result = MandaPaqueteFiscal(Handler, Command);
+    if (result == 0 || result == -9) {
+        UltimaRespuesta(Handler, FiscalAnswer, FISCAL_BUFFER_SIZE);
+        UltimoStatus(Handler, FiscalStatus, PrinterStatus);
+    }
+    return result;
+}
+
+int MakeCommand(unsigned char CodOper, const Formatos* Form, const char* BufAux,
+                const char** Respuestas) {
+    CommandWriter out;
+    out.Put(static_cast<char>(CodOper));
+    if (Form != nullptr) {
+        out.Put(kFS);
+        for (const Formatos* field = Form; field->Msg != nullptr; ++field) {
+            if (field->Action != nullptr) {
+                out.Advance(field->Action(CodOper, out.Position(), out.Room()));
+            }
+            if (field->Msg[0] != '\0') {
+                int length = 0;
+                const char* typed = Ask(field->Msg, &length, 1);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+                out.Advance(std::snprintf(out.Position(), static_cast<std::size_t>(out.Room()),
+                                          field->Format ? field->Format : "%s", typed));
+#pragma GCC diagnostic pop
+            }
+            if (field[1].Msg != nullptr) out.Put(kFS);
+        }
+    }
+    if (BufAux != nullptr) out.Append(BufAux);
+    if (out.Overflow()) {
+        ShowLine("\nEl comando no cabe en %d bytes: no se envía.\n",
+                 static_cast<int>(sizeof CommandBuff) - 1);
+        WaitUnlessPlaying(kPressKey);
+        return -1;
+    }
+    UltimoComando = CommandBuff;
+    UltimoFormatoRespuestas = Respuestas;
+    return SendFiscalCommand(CommandBuff, Respuestas);
+}
+
+int SendFiscalCommand(char* Command, const char** Respuestas) {
+    if (ESCPressed()) return -1;
+    if (SaveCommands) SaveCmd(Command);
+    if (Programming) {
+        ShowLine("Programming Sequence\n");
+        AddSequenceLine(Command);
+        return 0;
+    }
+    ShowLine("\nComando  : [%s]\n", ESCPrint("%s", Command));
+    if (!Reconnect()) {
+        ShowLine("%s", kCommError);
+        WaitUnlessPlaying(kPressKey);
+        return -1;
+    }
+    if (NetClientMode) return SendNet(Command, FiscalAnswer, FISCAL_BUFFER_SIZE, Respuestas);
+
+    const unsigned long start = TimeMeasurement ? MarkTime() : 0;
+    int result = EnviarComando(CommHandler, Command, &FiscalStatus, &PrinterStatus, FiscalAnswer);
+    if (TimeMeasurement) LogTime(ElapsedMillisecs(start), Command);
+    int sent = 0, received = 0, echoed = 0;
+    ObtenerNumeroDePaquetes(CommHandler, &sent, &received, &echoed);
+
+    if (result != 0 && result != -9) {
+        if (KeepAliveCounter) ShowLine("\n");
+        if (NetworkMode) {
+            CloseComFiscal(CommHandler);
+            CommHandler = -1;
+            ConnectionEstablished = 0;
+        }
+        ShowLine("%s", kCommError);
+        WaitUnlessPlaying(kPressKey);
+        return result;
+    }
+    if (result == -9 && static_cast<unsigned char>(Command[0]) != 0xA1) {
+        result = StatprnLoop(result, sent, received, echoed);
+        if (result == -1) return -1;
+    }
+
+    if (KeepAliveCounter) ShowLine("\n");
+    ShowAnswerLine("Respuesta: [%s]\n\n", echoed);
+    if (Playing) return result;
+    ShowPacketsAndStatus(sent, received);
+    OfferAnswerDetail(Command, Respuestas);
+    return result;
+}
+
+void OfferAnswerDetail(const char* Command, const char** Respuestas) {
+    if (Respuestas != nullptr) {
+        const int key = WaitKey(
+            "\nPresione 'D' para ver el detalle de las respuestas.\nOtra tecla para continuar...");
+        if (key == 'd' || key == 'D') VerRespuesta(Command, FiscalAnswer, Respuestas);
+    } else {
+        WaitKey(kPressKey);
+    }
+}
+
+void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char** Respuestas) {
+    ClearScreen();
+    const unsigned char code = static_cast<unsigned char>(CommandPtr[0]);
+    const bool fs_only = (Version == VER_CHILEAUD && (code == 0x51 || code == 0x52)) ||
+                         (EsImpresorPanama(Version) && code == 0xA0);
+    // The answer is split in a copy, so that the last answer stays whole for what follows.
+    char answer[FISCAL_BUFFER_SIZE];
+    std::snprintf(answer, sizeof answer, "%s", FiscalAnswer);
+    const char* fields[kDetailFields];
+    const char* previous = setfs(fs_only ? "\x1c" : "\x1c\n");
+    const int count = split2(answer, fields, kDetailFields);
+    setfs(previous);
+
+    bool stop = false;
+    const char* const* names = ChooseNames(CommandPtr, fields, count, Respuestas, stop);
+    if (stop) return;
+    const int named = CountNames(names);
+    for (int i = 2; i < count; ++i) {
+        if (i - 2 >= named) break;
+        if (fields[i][0] == '\0' || names[i - 2][0] == '\0') continue;
+        ShowLine("\n%s = %s", NameColumn(names[i - 2]).c_str(), fields[i]);
+    }
+
+    if (code != 0x2A) {
+        const bool status_38 =
+            (EsImpresorVenezuela(Version) || EsImpresorPanama(Version)) && code == 0x38;
+        const bool item_list = EsImpresorArgentina(Version) && (code == 0xAE || code == 0xA8);
+        if (item_list) {
+            ShowLine("\n");
+            ShowItemList(count > 2 ? fields[2] : "");
+        } else if (!status_38) {
+            WaitKey(kPressKeyAfterDetail);
+            return;
+        }
+    }
+    MostrarSignificadoEstado(Version, code, fields, count);
+    WaitKey(kPressKeyAfterDetail);
+}
+
+void SaveCmd(char* Cmd) {
+    std::FILE* file = std::fopen(CommandsFile, "ab");
+    if (file == nullptr) {
+        ShowLine("Error abriendo %s, errno %d\n", CommandsFile, errno);
+        std::exit(1);
+    }
+    const std::time_t now = std::time(nullptr);
+    const std::tm local = *std::localtime(&now);  // single-threaded program
+    std::fprintf(file, "%02d/%02d-%02d:%02d:%02d: %s\n", local.tm_mday, local.tm_mon + 1,
+                 local.tm_hour, local.tm_min, local.tm_sec, Cmd);
+    std::fclose(file);
+}
+
+void CheckStatus(char* Answer) {
+    // Digits missing from a short answer read as zeros rather than as what lies beyond it.
+    char words[10] =
+        "0000\0"
+        "0000";
+    for (int i = 0; i < 9 && Answer[i] != '\0'; ++i) words[i] = Answer[i];
+    PrinterStatus = static_cast<unsigned short>(xtoi(words));
+    FiscalStatus = static_cast<unsigned short>(xtoi(words + 5));
+    CheckFiscalStatus(Version, FiscalStatus);
+    CheckPrinterStatus(Version, PrinterStatus);
+}
+
+void SendLastCommand() {
+    if (UltimoComando == nullptr) return;
+    CommandHeader(UltimaDescripcion, UltimoCodOper);
+    ShowLine("Ultimo Comando : [%s]\n", ESCPrint("%s", UltimoComando));
+    int length = 0;
+    const char* typed = Ask(
+        "\nIngrese Numero de repeticiones o presione <enter> \npara ejecutar 1 vez : ", &length, 0);
+    const unsigned int repetitions =
+        length == 0 ? 1u : static_cast<unsigned int>(std::strtol(typed, nullptr, 10));
+    CommandHeader(UltimaDescripcion, UltimoCodOper);
+    if (repetitions > 1) Playing = 1;
+    for (unsigned int i = 1; i <= repetitions; ++i) {
+        if (repetitions > 1) {
+            ShowLine("--------------------------------------------------- \n");
+            ShowLine("Reproducción %u de %u\n", i, repetitions);
+            ShowLine("--------------------------------------------------- \n");
+        }
+        if (SendFiscalCommand(UltimoComando, UltimoFormatoRespuestas) < 0) break;
+        if (i == repetitions) break;  // a count of UINT_MAX must not wrap around
+    }
+    if (repetitions > 1) {
+        Playing = 0;
+        WaitKey(kPressKey);
+    }
+}

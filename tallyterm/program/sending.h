@@ -6,8 +6,10 @@
 #include "modelos.h"
 
 // Builds the command of a menu entry from the operator's answers into CommandBuff and sends
-// it; returns SendFiscalCommand's result.
-int MakeCommand(unsigned char CodOper, Formatos* Form, const char* BufAux, const char** Respuestas);
+// it; returns SendFiscalCommand's result. A command that would not fit CommandBuff is not
+// sent (-1).
+int MakeCommand(unsigned char CodOper, const Formatos* Form, const char* BufAux,
+                const char** Respuestas);
 
 // Sends a command text and shows the answer: 0 or -9 for an answer, negative for failures,
 // -1 when the operator aborted. While Playing is set it does not wait for a key.
@@ -17,8 +19,12 @@ int SendFiscalCommand(char* Command, const char** Respuestas);
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer);
 
-// The field-by-field display of an answer.
-void VerRespuesta(char* CommandPtr, char* FiscalAnswer, const char** Respuestas);
+// The field-by-field display of an answer (split in a copy: FiscalAnswer stays whole).
+void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char** Respuestas);
+
+// The end of every answer display: with answer names, "D" opens the detail view; any other key
+// closes the display.
+void OfferAnswerDetail(const char* Command, const char** Respuestas);
 
 // Appends one line to the command file of -s.
 void SaveCmd(char* Cmd);

@@ -1,0 +1,146 @@
+#include "ipclient.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "modelos.h"
+#include "sending.h"
+#include "socket.h"
+#include "state.h"
+#include "utils.h"
+
+namespace {
+
+int fdsock = -1;
+
+constexpr char kStatprnRequest[] = "\xA1";
+constexpr const char kStatprnMarker[] = "~STATPRN~";
+
+bool IsKeepAliveNotice(const char* message) {
+    return std::strstr(message, "DC2") != nullptr || std::strstr(message, "DC4") != nullptr;
+}
+
+void ShowServerAnswer(const char* format, const char* answer) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    ShowLine(format, ESCPrint("%s", answer));
+#pragma GCC diagnostic pop
+}
+
+// The server answers with its status while the printer is busy: ask again with A1h until
+// the marker goes. The last result, or -1 when the operator left with ESC.
+int StatprnLoop(char* Answer, int SizeAnswer) {
+    bool automatic = Playing != 0;  // playback waits for no key
+    do {
+        ShowServerAnswer("\nRespuesta: [%s]\n\n", Answer);
+        CheckStatus(Answer);
+        if (automatic) {
+            Delay(800);
+            if (ESCPressed()) return -1;
+        } else {
+            ShowLine("%s", ObtenerMensajeStatprn(Version));
+            const int key = Getch();
+            if (key == 'a' || key == 'A') automatic = true;
+            if (key == 27) return -1;
+        }
+        ShowLine("\n");
+        const int result = SendPrinterCommand(kStatprnRequest, Answer, SizeAnswer);
+        if (result < 0) {
+            ShowLine("Error enviando el comando a %s (port %d)\n", IPServer, PortServer);
+            return result;
+        }
+        ClearScreen();
+        ShowLine("\n\nComando  : [%s]", ESCPrint("%s", kStatprnRequest));
+    } while (std::strstr(Answer, kStatprnMarker) != nullptr);
+    ShowLine("\n");
+    if (!Playing) {
+        ClearScreen();
+        ShowLine("\n\nComando  : [%c]\n", kStatprnRequest[0]);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int OpenConnection(int Port, const char* Host) {
+    if (Port == 0 || Host == nullptr || Host[0] == '\0') {
+        ShowLine("Error en número de puerto o nombre de Host\n");
+        return -13;
+    }
+    fdsock = SockStream(0);
+    if (fdsock < 0) {
+        ShowLine("Error abriendo el port %d en TCP\n", 0);
+        fdsock = -1;
+        return -12;
+    }
+    unsigned long address = 0;
+    if (SockResolve(Host, &address) != 0) {
+        ShowLine("No se encontro el Host %s en el archivo hosts\n", Host);
+        CloseConnection();
+        return -13;
+    }
+    ShowLine("Conectando a %s:%d\n", GetIPAsc(address), Port);
+    if (SockConnect(fdsock, address, static_cast<unsigned short>(Port), kServerTimeoutMs) != 0) {
+        ShowLine("Error conectando al servidor\n");
+        CloseConnection();
+        return -14;
+    }
+    return 0;
+}
+
+int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
+    const int length = static_cast<int>(std::strlen(Command));
+    for (int sent = 0; sent < length;) {
+        const int result = SockSend(fdsock, Command + sent, length - sent, kServerTimeoutMs);
+        if (result <= 0) {
+            ShowLine("Error enviando el comando\n");
+            return -15;
+        }
+        sent += result;
+    }
+    bool keep_alive = false;
+    for (;;) {
+        const int received = SockReceive(fdsock, Answer, SizeAnswer - 1, kServerTimeoutMs);
+        if (received == -101) {
+            ShowLine("Error esperando la respuesta (Rc = %d), errno %d\n", received, errno);
+            return -17;
+        }
+        if (received < 0) return -16;
+        Answer[received] = '\0';
+        if (!IsKeepAliveNotice(Answer)) break;
+        keep_alive = true;
+        ShowLine("%s ", Answer);
+    }
+    if (keep_alive) ShowLine("\n");
+    return 0;
+}
+
+int CloseConnection() {
+    if (fdsock < 0) return -1;
+    const int result = SockClose(fdsock);
+    fdsock = -1;
+    return result;
+}
+
+int SendNet(const char* Command, char* Answer, int SizeAnswer, const char** Respuestas) {
+    const unsigned long start = TimeMeasurement ? MarkTime() : 0;
+    int result = SendPrinterCommand(Command, Answer, SizeAnswer);
+    if (TimeMeasurement) LogTime(ElapsedMillisecs(start), Command);
+    if (result < 0) {
+        ShowLine("Error enviando el comando a %s:%d\n", IPServer, PortServer);
+        CloseConnection();
+        ConnectionEstablished = 0;
+        // The menu clears the screen next: let the operator read what happened.
+        if (!Playing) WaitKey("\nPresione una tecla para continuar...");
+        return result;
+    }
+    if (std::strstr(Answer, kStatprnMarker) != nullptr) {
+        result = StatprnLoop(Answer, SizeAnswer);
+        if (result < 0) return result;
+    }
+    ShowServerAnswer("Respuesta: [%s]\n\n", Answer);
+    if (Playing) return result;
+    CheckStatus(Answer);
+    OfferAnswerDetail(Command, Respuestas);
+    return result;
+}

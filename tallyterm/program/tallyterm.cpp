@@ -1,0 +1,419 @@
+#include "tallyterm.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "cmds.h"
+#include "end_signals.h"
+#include "getopt.h"
+#include "intercep.h"
+#include "ipclient.h"
+#include "ivas.h"
+#include "modelos.h"
+#include "play.h"
+#include "sending.h"
+#include "state.h"
+#include "tallylink.h"
+#include "utils.h"
+
+namespace {
+
+constexpr const char kOptions[] = "vup:b:l:m:s:kr:c:etz";
+
+// Longest option arguments kept: the fields of the model, file and host names hold 99
+// characters, the port name 511.
+constexpr std::size_t kMaxNameArgument = 99;
+constexpr std::size_t kMaxPortArgument = 511;
+
+// The key of a menu line: its first 10 characters.
+constexpr std::size_t kMenuKeyLength = 10;
+
+// Size of the trace line buffer (BufLog).
+constexpr int kTraceBufferSize = 1000;
+
+// The COM number a device path given with -p is bound to.
+constexpr int kDevicePathComPort = 1;
+
+const char Usage1[] =
+    "\n"
+    "Versión programa: V6.07\n"
+    "\n"
+    "Funcionando con conexion directa al controlador :\n"
+    "\n"
+    "Uso : %s -p port [-b bauds] [opciones...]\n"
+    "\n"
+    "   -p port   ..... donde port es el COM serie a utilizar\n"
+    "   -b bauds  ..... define la velocidad de la comunicación\n"
+    "\n"
+    "Funcionando como cliente de red :\n"
+    "\n"
+    "   Uso : %s -k -c ipaddr [-r port] [opciones...]\n"
+    "\n"
+    "   -k        ..... envia los comandos a un servidor de red\n"
+    "   -c ipaddr ..... nombre o direccion de IP del servidor\n"
+    "   -r port   ..... port del servidor de red (default: 1600)\n"
+    "\n"
+    "Funcionando en comunicacion con un conversor Ethernet-Serie\n"
+    "\n"
+    "   -e        ..... envia los comandos a un conversor Ethernet-Serie\n"
+    "   -c ipaddr ..... nombre o direccion de IP del conversor\n"
+    "   -r port   ..... port o socket asociado al puerto serie\n"
+    "\n"
+    "Opciones generales :\n"
+    "\n";
+
+const char UsageModels[] =
+    "   -m modelo ..... modelo puede ser cualquiera de los siguientes strings :";
+
+const char UsageCommonOptions[] =
+    "   -v        ..... imprime información de debug\n"
+    "   -l log    ..... loguea en un archivo la información de debug\n"
+    "   -s archivo..... almacena en un archivo los comandos ejecutados\n"
+    "   -t        ..... mide tiempo de ejecución de comandos (loguea en cmdtime.log)\n"
+    "   -z        ..... modo Epson\n"
+    "\n"
+    "\n";
+
+const char* program_name = "tallyterm";
+char BufLog[kTraceBufferSize];
+std::FILE* trace_file = nullptr;
+
+// Copies an option argument into its field; an argument longer than the field is refused with
+// a message and the usage text.
+void CopyArgument(char option, char* field, std::size_t field_size, std::size_t max_length) {
+    const char* value = get_optarg();
+    const std::size_t length = std::strlen(value);
+    if (length > max_length || length >= field_size) {
+        std::fprintf(stderr, "%s: el argumento de -%c tiene más de %zu caracteres\n", program_name,
+                     option, max_length);
+        usage(program_name);
+    }
+    std::memcpy(field, value, length + 1);
+}
+
+struct StartOptions {
+    bool model_given = false;
+    bool baud_given = false;
+    long baud = 0;
+};
+
+StartOptions ScanOptions(int argc, char** argv) {
+    StartOptions start;
+    Getopt::ResetGetopt();
+    for (int letter; (letter = Getopt::getopt(argc, argv, kOptions)) != -1;) {
+        switch (letter) {
+            case 'p':
+                CopyArgument('p', PortName, sizeof PortName, kMaxPortArgument);
+                if (IsIPAddress(PortName)) {
+                    std::snprintf(IPServer, sizeof IPServer, "%.99s", PortName);
+                    NetworkMode = 1;
+                } else {
+                    // A path names the device itself; anything else is a COM number.
+                    ComPort = std::strchr(PortName, '/') != nullptr ? kDevicePathComPort
+                                                                    : std::atoi(PortName);
+                    SerialMode = 1;
+                }
+                break;
+            case 'b':
+                start.baud_given = true;
+                start.baud = std::atol(get_optarg());
+                break;
+            case 'l':
+                CopyArgument('l', LogFile, sizeof LogFile, kMaxNameArgument);
+                LogFileEnabled = 1;
+                SetFileLog(LogFile);
+                break;
+            case 'm':
+                CopyArgument('m', Modelo, sizeof Modelo, kMaxNameArgument);
+                start.model_given = true;
+                break;
+            case 's':
+                CopyArgument('s', CommandsFile, sizeof CommandsFile, kMaxNameArgument);
+                SaveCommands = 1;
+                break;
+            case 'k':
+                NetClientMode = 1;
+                break;
+            case 'r':
+                PortServer = std::atoi(get_optarg());
+                break;
+            case 'c':
+                CopyArgument('c', IPServer, sizeof IPServer, kMaxNameArgument);
+                break;
+            case 'e':
+                NetworkMode = 1;
+                break;
+            case 't':
+                TimeMeasurement = 1;
+                break;
+            case 'z':
+                UtilizarProtocoloEpson = 1;
+                break;
+            case 'v':
+                Verbose = 1;
+                break;
+            default:  // -u, unknown letters and missing arguments
+                usage(argv[0]);
+        }
+    }
+    return start;
+}
+
+[[noreturn]] void ConnectionFailed(int result) {
+    ShowLine("ERROR %d.\n", result);
+    ShowLine("No se pudo realizar la conexion con %s (port %d)\n", IPServer, PortServer);
+    std::exit(1);
+}
+
+// Steps 2 to 6 of the start-up: one mode, and its link open.
+void Connect() {
+    if (!NetClientMode && !NetworkMode && !SerialMode) usage(program_name);
+    // Network client over converter over serial line.
+    if (NetClientMode) {
+        NetworkMode = SerialMode = 0;
+    } else if (NetworkMode) {
+        SerialMode = 0;
+    }
+
+    if (NetClientMode) {
+        if (IPServer[0] == '\0' || PortServer == 0) usage(program_name);
+        const int result = OpenConnection(PortServer, IPServer);
+        if (result < 0) ConnectionFailed(result);
+        ConnectionEstablished = 1;
+        return;
+    }
+    if (NetworkMode) {
+        if (IPServer[0] == '\0' || PortServer == 0) usage(program_name);
+        CommHandler = OpenTcpFiscal(IPServer, PortServer, 15000, 0);
+        if (CommHandler < 0) ConnectionFailed(CommHandler);
+        ConnectionEstablished = 1;
+        return;
+    }
+    if (ComPort == 0) usage(program_name);
+    const bool device_path = std::strchr(PortName, '/') != nullptr;
+    if (device_path) SetComDevice(ComPort, PortName);
+    CommHandler = OpenComFiscal(ComPort, 0);
+    if (CommHandler < 0) {
+        if (device_path) {
+            ShowLine("Error abriendo %s\n", PortName);
+        } else {
+            ShowLine("Error abriendo COM%d\n", ComPort);
+        }
+        std::exit(1);
+    }
+}
+
+void ShowMenu() {
+    PrintMenu(Version, Page, NPages, CommParams);
+}
+
+}  // namespace
+
+[[noreturn]] void usage(const char* program) {
+    if (program == nullptr) program = program_name;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    ShowLine(Usage1, program, program);
+#pragma GCC diagnostic pop
+    ShowLine("%s", UsageModels);
+    ImprimirModelos("                   ");
+    ShowLine("%s", UsageCommonOptions);
+    std::exit(1);
+}
+
+char* get_optarg() {
+    char* argument = Getopt::optarg;
+    if (argument == nullptr) return const_cast<char*>("");
+    if (argument[0] == '$') {
+        if (char* value = std::getenv(argument + 1)) return value;
+    }
+    return argument;
+}
+
+void KeepAlive(int byte, int /*handle*/) {
+    if (DiscoveringModel && ESCPressed()) std::exit(1);
+    if (byte == 0x14) ShowLine("DC4 ");
+    if (byte == 0x12) ShowLine("DC2 ");
+    ++KeepAliveCounter;
+}
+
+Console::RetValues KeyHandler(Console::KeyClass key, std::string& /*line*/) {
+    switch (key) {
+        case Console::ENTER:
+            return Console::Success;
+        case Console::ESCAPE:
+            return Console::Abort;
+        case Console::PAGE_DOWN:
+            if (NPages > Page && Page < 5) {
+                ++Page;
+                ShowMenu();
+            }
+            return Console::Unchanged;
+        case Console::PAGE_UP:
+            if (Page > 1) {
+                --Page;
+                ShowMenu();
+            }
+            return Console::Unchanged;
+        default:
+            return Console::Unchanged;
+    }
+}
+
+void done() {
+    if (CommHandler != -1) {
+        CloseComFiscal(CommHandler);
+        CommHandler = -1;
+    }
+    if (NetClientMode) CloseConnection();
+    if (trace_file != nullptr) {
+        std::fclose(trace_file);
+        trace_file = nullptr;
+    }
+}
+
+void FISdebug(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(BufLog, sizeof BufLog, format, args);  // cut at 999 characters
+    va_end(args);
+    if (LogFileEnabled) {
+        if (trace_file == nullptr) {
+            trace_file = std::fopen(LogFile, "ab");
+            if (trace_file == nullptr) {
+                ShowLine("Error abriendo %s, errno %d\n", LogFile, errno);
+                std::exit(1);
+            }
+        }
+        const std::time_t now = std::time(nullptr);
+        const std::tm local = *std::localtime(&now);  // single-threaded program
+        std::fprintf(trace_file, "%02d%02d%02d-%02d%02d%02d: %s\n", local.tm_mday, local.tm_mon + 1,
+                     local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec, BufLog);
+        std::fflush(trace_file);
+    }
+    if (Verbose) ShowLine("%s\n\r", BufLog);
+}
+
+void DispatchMenuKey(const std::string& line) {
+    const std::string key = line.substr(0, kMenuKeyLength);
+    bool matched = true;
+    if (key == "#") {
+        ClearScreen();
+        PrintCommandSet(Version);
+    } else if (key == "$") {
+        ClearScreen();
+        SendLastCommand();
+    } else if (key == "R") {
+        ClearScreen();
+        ShowLine("Programación de Secuencia\n");
+        ProgramSequence();
+    } else if (key == "S") {
+        ClearScreen();
+        ShowLine("Reproducir Secuencia\n");
+        PlaySequence();
+    } else if (key == "T") {
+        ShowLine("Enviar ACK al controlador\n");
+        SendACK();
+    } else if (key == "##" && EsImpresorArgentina(Version)) {
+        ShowLine("\n\nDetalle de IVAs del último documento\n");
+        PedirIvas();
+    } else {
+        matched = false;
+    }
+    if (!matched && key == "/" && ImpresorManejaCambioDeVelocidad(Version)) {
+        ShowLine("Cambio de velocidad\n");
+        ChangeBauds(Version);
+        matched = true;
+    } else if (!matched && key == "U" && ImpresorManejaStatprn(Version)) {
+        ShowLine("Nuevo Protocolo\n");
+        NewProtocol();
+        matched = true;
+    }
+    if (matched) return;
+
+    KeepAliveCounter = 0;
+    COMMANDSET* set = GetCommandSet(Version);
+    if (set == nullptr) return;
+    for (COMMANDSET* entry = set; entry->Opcion != nullptr; ++entry) {
+        if (key != entry->Opcion) continue;
+        UltimoCodOper = Intercept(Version, entry);
+        if (UltimoCodOper == 0) {
+            WaitKey("Presione una tecla para continuar...\n");
+            return;
+        }
+        std::snprintf(UltimaDescripcion, sizeof UltimaDescripcion, "%s",
+                      entry->Descripcion ? entry->Descripcion : "");
+        CommandHeader(UltimaDescripcion, UltimoCodOper);
+        MakeCommand(UltimoCodOper, entry->Form, entry->BufAux,
+                    const_cast<const char**>(entry->Respuestas));
+        return;
+    }
+}
+
+int MainLoop() {
+    ShowMenu();
+    for (;;) {
+        std::string line;
+        if (!Console::ReadLine(line, "Comando : ", KeyHandler)) return 0;
+        try {
+            DispatchMenuKey(line);
+        } catch (const ESCPressedException&) {
+            // ESC inside a question: the action is abandoned, nothing more is sent.
+        }
+        ShowMenu();
+    }
+}
+
+int TallytermMain(int argc, char** argv) {
+    if (argc > 0 && argv[0] != nullptr) program_name = argv[0];
+    const StartOptions start = ScanOptions(argc, argv);
+    if (UtilizarProtocoloEpson) SetModoEpson(1);
+
+    Connect();
+
+    SetKeepAliveHandler(KeepAlive);
+    InstallEndSignals();
+    std::atexit(done);
+
+    DiscoveringModel = 1;
+    Programming = 0;
+    Playing = 0;
+    if (start.model_given) {
+        BaudRate = 9600;
+        Version = GetVersionCF(Modelo);
+        if (Version < 0) {
+            ShowLine("Modelo \"%s\" NO reconocido\n", Modelo);
+            std::exit(1);
+        }
+        if (ImpresorManejaStatprn(Version)) NewProtocol();
+    } else {
+        Version = CheckController();
+        if (Version < 0) std::exit(1);
+    }
+    DiscoveringModel = 0;
+
+    if (start.baud_given && SetNewBaud(Version, start.baud, 0) < 0) std::exit(1);
+
+    Playing = 0;
+    NPages = GetNPages(Version);
+    if (NPages == 0) {
+        ShowLine("No hay menú para éste impresor\n");
+        std::exit(1);
+    }
+    if (EsImpresorPanama(Version) || EsImpresorVenezuela(Version)) {
+        UtilizarProtocoloEpson = 1;
+        SetModoEpson(1);
+    }
+    GetCommandSet(Version);
+    if (NetClientMode || NetworkMode) {
+        std::snprintf(CommParams, sizeof CommParams, "%s", IPServer);
+    } else {
+        std::snprintf(CommParams, sizeof CommParams, "%6ld Baudios", BaudRate);
+    }
+    Page = 1;
+    return MainLoop();
+}
