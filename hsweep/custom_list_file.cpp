@@ -24,9 +24,10 @@ std::optional<std::vector<std::string>> LoadCustomList(const std::string& path) 
     ini.Load(path);
     const int count = ini.ReadInteger(kSection, "Count").value_or(0);
     if (count <= 0) return std::nullopt;
-    if (count > kMaxListCount) {
-        throw EFileError("Cannot read " + path + ": Count " + std::to_string(count) +
-                         " is beyond the limit of " + std::to_string(kMaxListCount) + " entries");
+    if (const std::string problem =
+            ScanSizeProblem(static_cast<uint64_t>(count), "the list " + path);
+        !problem.empty()) {
+        throw ELimitError(problem);
     }
     std::vector<std::string> addresses;
     addresses.reserve(static_cast<size_t>(count));

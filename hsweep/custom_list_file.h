@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "host_list.h"
+#include "scan_limits.h"
 
 namespace hsweep {
-
-// Lists longer than this are refused on load: a damaged Count would otherwise make billions of
-// rows.
-inline constexpr int kMaxListCount = 1 << 24;
 
 // Writes Count and keys 1..N with the rows' addresses into the file, replacing those keys and
 // keeping every other line (keys of an older, longer list stay behind, bounded by Count).
@@ -20,8 +17,9 @@ void SaveCustomList(const THostList& list, const std::string& path);
 
 // The addresses of the list in order: Count entries, "0.0.0.0" for a missing key. nullopt when
 // the file has no section "IP List" or no usable Count (0, missing or not a number): nothing
-// is to be loaded. EFileError when the file cannot be read or its Count is beyond
-// kMaxListCount.
+// is to be loaded. EFileError when the file cannot be read, ELimitError (a kind of EFileError)
+// when its Count is beyond kMaxScanAddresses: a damaged Count would otherwise make millions of
+// rows of "0.0.0.0".
 std::optional<std::vector<std::string>> LoadCustomList(const std::string& path);
 
 // "name.lst" stays, anything else gets the extension appended ("a.LST" -> "a.LST.lst").

@@ -1,7 +1,13 @@
 // The result list of a scan: rows of an address, five text cells and an alive mark, with the
 // sort state of the list's columns. One mutex guards every change and every read, so the
 // controller thread and the workers may use it at the same time; methods that hand out rows
-// return copies.
+// return copies (THostRow, plain texts).
+//
+// A range of a million addresses makes a million rows, nearly all of them a dotted address,
+// empty cells or "N/A"/"N/S". So a row is kept in 28 bytes: the address as its number when
+// its text is the plain dotted form, and each cell as a small number that stands for "",
+// "N/A", "N/S" or a text of its own kept beside the rows. With the index that finds the
+// first row of an address, a row of a range costs about 40 bytes instead of several hundred.
 #pragma once
 
 #include <array>
@@ -45,10 +51,23 @@ class THostList {
     void Replace(std::vector<THostRow> rows);
 
     void Append(THostRow row);
+    // Replaces the rows by one row per address (not alive, empty cells), in that order.
+    void ReplaceWithAddresses(const std::vector<uint32_t>& addresses);
+    // Replaces the rows by copies of other's (the snapshot and back); the sort state stays.
+    void CopyFrom(const THostList& other);
+    // Room for this many rows, made at once (a range whose every address gets a row).
+    void Reserve(size_t rows);
+    // Visits every row in order under the guard; visit must not call back into the list.
+    void ForEach(const std::function<void(const THostRow&)>& visit) const;
     // A scan starts a new epoch; its threads write with the epoch they were started in, so a
     // thread of an earlier scan that is still winding down never writes into the new results.
     uint64_t NewEpoch();
     bool AppendInEpoch(THostRow row, uint64_t epoch);
+    // A new row with address's dotted text, not alive, empty cells.
+    bool AppendAddressInEpoch(uint32_t address, uint64_t epoch);
+    // What a reply does: appends an alive row with the text first when append is set, then
+    // marks the first row of that text alive; both in one step. False when the epoch is over.
+    bool MarkAliveInEpoch(const std::string& address, bool append, uint64_t epoch);
     bool SetCellInEpoch(size_t index, int cell, const std::string& text, uint64_t epoch);
     void Append(const std::string& address) { Append(THostRow{address, {}, false}); }
     // Index of the first row whose Address equals the text exactly.
@@ -86,17 +105,51 @@ class THostList {
     void SetChangeListener(std::function<void()> listener);
 
   private:
+    // Text numbers of the cells and of addresses that are not plain dotted texts.
+    static constexpr uint32_t kEmptyText = 0, kNotAvailable = 1, kNotScanned = 2, kFirstOwnText = 3;
+    struct TStoredRow {
+        uint32_t Address = 0;  // the number of a plain dotted address, else a text number
+        std::array<uint32_t, kCellCount> Cells{};
+        bool Alive = false;
+        bool Numeric = true;
+    };
+    // The texts of rows: numbers below kFirstOwnText stand for fixed texts, the others each
+    // belong to exactly one cell or address and are given back when it changes or goes.
+    class TTexts {
+      public:
+        const std::string& Text(uint32_t id) const;
+        // Stores text in the cell or address that holds id now.
+        void Set(uint32_t& id, const std::string& text);
+        void Release(uint32_t id);
+        void Clear();
+
+      private:
+        std::vector<std::string> own_{"", "N/A", "N/S"};
+        std::vector<uint32_t> free_;
+    };
+
+    TStoredRow Store(const THostRow& row);
+    THostRow Load(const TStoredRow& row) const;
+    std::string AddressText(const TStoredRow& row) const;
+    void ReleaseRow(const TStoredRow& row);
+    void AppendLocked(TStoredRow row);
     std::optional<size_t> FindFirstLocked(const std::string& address) const;
+    void IndexLocked(size_t index) const;
+    void RebuildIndexLocked() const;
+    void InvalidateIndexLocked();
     void Notify();
     void SortLocked();
 
     mutable std::mutex guard_;
-    std::vector<THostRow> rows_;
+    std::vector<TStoredRow> rows_;
+    TTexts texts_;
     TSortState sort_;
-    // First row of each address; rebuilt lazily after deletions and sorts so that marking a
-    // host alive costs no walk over a long list.
-    mutable std::unordered_map<std::string, size_t> firstRow_;
-    mutable bool firstRowValid_ = true;
+    // First row of each address, rebuilt lazily after deletions and sorts so that marking a
+    // host alive costs no walk over a long list: an open-addressing table of row index + 1
+    // for plain dotted addresses, a map for the other texts (names in custom lists).
+    mutable std::vector<uint32_t> firstNumeric_;
+    mutable std::unordered_map<std::string, uint32_t> firstText_;
+    mutable bool indexValid_ = true;
     std::function<void()> listener_;
     uint64_t epoch_ = 0;
 };

@@ -30,6 +30,10 @@ struct TOptionsSetting {
     int PortTimeout = 100;  // ms
     bool StartMaximized = false;
     TWindowPlacement Window;
+    // Not stored in "options.ini": hosts whose name and MAC address are looked up at once, and
+    // ports probed at once (1: one after the other, each for the whole PortTimeout).
+    int InfoWorkers = 16;
+    int PortWorkers = 1;
 };
 
 // Reads the file at path over the defaults; missing keys and values that are not numbers keep

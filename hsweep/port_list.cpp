@@ -19,6 +19,9 @@ std::optional<uint64_t> ValueOf(const std::string& digits) {
 
 class TPortListBuilder {
   public:
+    // Set once an entry beyond kMaxPortEntries was refused.
+    bool Overflowed() const { return overflowed_; }
+
     void AddSingle(const std::string& digits) {
         const auto value = ValueOf(digits);
         if (!value || texts_.count(digits)) return;
@@ -31,7 +34,7 @@ class TPortListBuilder {
         if (!from || !to) return;
         if (*from > *to) std::swap(from, to);
         const uint64_t last = std::min(*to, *from + kMaxRangeValues - 1);
-        for (uint64_t port = *from; port <= last; ++port) {
+        for (uint64_t port = *from; port <= last && !overflowed_; ++port) {
             if (!values_.count(port)) Add(std::to_string(port), port);
         }
     }
@@ -40,6 +43,10 @@ class TPortListBuilder {
 
   private:
     void Add(const std::string& text, uint64_t value) {
+        if (entries_.size() >= kMaxPortEntries) {
+            overflowed_ = true;
+            return;
+        }
         entries_.push_back(text);
         texts_.insert(text);
         values_.insert(value);
@@ -48,12 +55,11 @@ class TPortListBuilder {
     std::vector<std::string> entries_;
     std::unordered_set<std::string> texts_;
     std::unordered_set<uint64_t> values_;
+    bool overflowed_ = false;
 };
 
-}  // namespace
-
-std::vector<std::string> ParsePortList(const std::string& text) {
-    TPortListBuilder builder;
+// Reads the text into builder, stopping once it overflows.
+void Parse(const std::string& text, TPortListBuilder& builder) {
     std::string number;
     std::string rangeStart;
     const auto endToken = [&] {
@@ -66,6 +72,7 @@ std::vector<std::string> ParsePortList(const std::string& text) {
         number.clear();
     };
     for (char c : text) {
+        if (builder.Overflowed()) return;
         if (c >= '0' && c <= '9') {
             number += c;
         } else if (number.empty()) {
@@ -78,7 +85,22 @@ std::vector<std::string> ParsePortList(const std::string& text) {
         }
     }
     if (!number.empty()) endToken();
+}
+
+}  // namespace
+
+std::vector<std::string> ParsePortList(const std::string& text) {
+    TPortListBuilder builder;
+    Parse(text, builder);
     return builder.Take();
+}
+
+std::string PortListProblem(const std::string& text) {
+    TPortListBuilder builder;
+    Parse(text, builder);
+    if (!builder.Overflowed()) return "";
+    return "The port list holds more than " + std::to_string(kMaxPortEntries) +
+           " ports; a list may hold at most as many ports as there are (0-65535).";
 }
 
 uint16_t PortNumber(const std::string& entry) {

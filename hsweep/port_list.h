@@ -12,8 +12,17 @@ namespace hsweep {
 // as typed (leading zeros kept) unless the same text is listed already; a range a-b (swapped
 // when a > b) adds each value as plain decimal unless a listed entry has that value. A number
 // that does not fit in 32 bits is dropped, and a range adds at most 65536 values (beyond that
-// they would repeat ports modulo 65536).
+// they would repeat ports modulo 65536). The whole list holds at most kMaxPortEntries entries:
+// reading stops there (PortListProblem tells the user).
 std::vector<std::string> ParsePortList(const std::string& text);
+
+// No port list holds more entries than a full port range has ports.
+inline constexpr size_t kMaxPortEntries = 65536;
+
+// "" when the text makes a usable port list, else a message for the user saying why not (it
+// would hold more than kMaxPortEntries entries). The options dialog and hsweep-cli refuse such
+// a text with this message.
+std::string PortListProblem(const std::string& text);
 
 // The port a list entry denotes: its decimal value modulo 65536 ("65557" -> 21).
 uint16_t PortNumber(const std::string& entry);

@@ -7,6 +7,8 @@
 #include "custom_list_file.h"
 #include "ip_helpers.h"
 #include "local_subnet.h"
+#include "port_list.h"
+#include "scan_limits.h"
 #include "scan_ping.h"
 
 namespace hsweep {
@@ -71,6 +73,15 @@ bool TScanController::PrepareScan() {
         view_.ShowError(error.what());
         return false;
     }
+    if (!custom) {
+        const std::string problem = ScanSizeProblem(
+            uint64_t{run.RangeLast} - run.RangeFirst + 1,
+            "the range " + NumToIPStr(run.RangeFirst) + " - " + NumToIPStr(run.RangeLast));
+        if (!problem.empty()) {
+            view_.ShowError(problem);
+            return false;
+        }
+    }
     run.CustomList = custom;
     run.ShowDeadRows = settings_.ShowDeadRows;
     run.IPTimeout = std::max(settings_.IPTimeout, 0);
@@ -78,6 +89,7 @@ bool TScanController::PrepareScan() {
     run.Scanning = true;
 
     const uint64_t units = custom ? list_.Count() : uint64_t{run.RangeLast} - run.RangeFirst + 1;
+    if (!custom && run.ShowDeadRows) list_.Reserve(units);
     StartWorkers(units);
     return true;
 }
@@ -94,9 +106,7 @@ void TScanController::StartWorkers(uint64_t units) {
             view_.ShowError(error.empty() ? "Cannot open an ICMP echo socket" : error);
             return;
         }
-        auto worker = std::make_shared<Tmy_scan_ping>(
-            run, std::move(echo), list_, probes_, mailbox_,
-            [this, run](const std::string& address) { MarkAlive(run, address); });
+        auto worker = std::make_shared<Tmy_scan_ping>(run, std::move(echo), list_, probes_);
         try {
             threads_.Start([this, run, worker] {
                 worker->Execute();
@@ -113,12 +123,6 @@ void TScanController::StartWorkers(uint64_t units) {
     // The run's count started at 0 before the workers did; resetting it now would lose the
     // steps of addresses they have claimed already.
     view_.SetProgress(0);
-}
-
-void TScanController::MarkAlive(const std::shared_ptr<TScanRun>& run, const std::string& address) {
-    if (!IsCurrent(run)) return;
-    if (!run->ShowDeadRows && !run->CustomList) list_.Append(THostRow{address, {}, true});
-    list_.MarkAliveFirst(address);
 }
 
 void TScanController::WorkerDone(const std::shared_ptr<TScanRun>& run) {
@@ -161,14 +165,15 @@ void TScanController::StartPhaseThread(const char* what, std::function<void()> b
 void TScanController::InfoPhaseDone(const std::shared_ptr<TScanRun>& run, TInfoOutcome outcome) {
     if (!IsCurrent(run)) return;
     if (outcome == TInfoOutcome::Repeat) {
-        list_.Clear();
+        // A custom list is the user's own: its addresses are kept and swept again.
+        EmptyListOfStoppedScan(*run);
         restartPending_ = true;
         ScanFinished();
         return;
     }
     if (outcome == TInfoOutcome::Stopped || run->InfoStop) {
         ScanFinished();
-        list_.Clear();
+        EmptyListOfStoppedScan(*run);
         return;
     }
     list_.FillEmptyInfoCells();
@@ -179,7 +184,21 @@ void TScanController::InfoPhaseDone(const std::shared_ptr<TScanRun>& run, TInfoO
     }
 }
 
+void TScanController::EmptyListOfStoppedScan(const TScanRun& run) {
+    if (run.CustomList) {
+        list_.ResetRows();
+    } else {
+        list_.Clear();
+    }
+}
+
 void TScanController::StartPortPhase() {
+    // A list that "options.ini" holds may be longer than the options dialog allows.
+    if (const std::string problem = PortListProblem(settings_.PortList); !problem.empty()) {
+        view_.ShowError(problem);
+        ScanFinished();
+        return;
+    }
     view_.SetStatus("Scanning IP Port...");
     SetProgress(0);
     const std::shared_ptr<TScanRun> run = run_;
@@ -210,7 +229,7 @@ void TScanController::ScanFinished() {
     SetShowProgress(false);
     SetShowRunning(false);
     view_.SetStartMenuItem(kStartCaption, 5);
-    snapshot_.Replace(list_.Rows());
+    snapshot_.CopyFrom(list_);
     if (settings_.HideDeadHost && !run_->InfoStop) list_.RemoveDeadRows();
     if (restartPending_) {
         restartPending_ = false;
@@ -259,7 +278,7 @@ void TScanController::SetHideDeadHosts(bool on) {
     if (on) {
         list_.RemoveDeadRows();
     } else {
-        list_.Replace(snapshot_.Rows());
+        list_.CopyFrom(snapshot_);
     }
 }
 

@@ -63,12 +63,13 @@ class TScanController : public QObject {
   private:
     bool PrepareScan();
     void StartWorkers(uint64_t units);
-    void MarkAlive(const std::shared_ptr<TScanRun>& run, const std::string& address);
     void WorkerDone(const std::shared_ptr<TScanRun>& run);
     void StartInfoPhase();
     // Starts the thread of a phase; when the system refuses one, says so and finishes the scan.
     void StartPhaseThread(const char* what, std::function<void()> body);
     void InfoPhaseDone(const std::shared_ptr<TScanRun>& run, TInfoOutcome outcome);
+    // The rows of a range go; the rows of a custom list stay, back to not alive, cells empty.
+    void EmptyListOfStoppedScan(const TScanRun& run);
     void StartPortPhase();
     void PortPhaseDone(const std::shared_ptr<TScanRun>& run);
     void ScanFinished();

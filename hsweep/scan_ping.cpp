@@ -5,30 +5,27 @@
 namespace hsweep {
 
 Tmy_scan_ping::Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::unique_ptr<TEchoProbe> echo,
-                             THostList& list, TNetProbes& probes, TControllerMailbox& mailbox,
-                             std::function<void(const std::string&)> onReply)
-    : run_(std::move(run)),
-      echo_(std::move(echo)),
-      list_(list),
-      probes_(probes),
-      mailbox_(mailbox),
-      onReply_(std::move(onReply)) {}
+                             THostList& list, TNetProbes& probes)
+    : run_(std::move(run)), echo_(std::move(echo)), list_(list), probes_(probes) {}
 
 void Tmy_scan_ping::Execute() {
     std::string text;
+    uint32_t number = 0;
     while (run_->Scanning) {
         const uint64_t offset = run_->NextOffset.fetch_add(1);
-        if (!AddressFor(offset, text)) break;
+        if (!AddressFor(offset, text, number)) break;
         if (IsSkippedAddressText(text)) continue;
-        if (!run_->CustomList && run_->ShowDeadRows) {
-            list_.AppendInEpoch(THostRow{text, {}, false}, run_->ListEpoch);
+        if (run_->CustomList) {
+            Ping(text, ParseDottedAddress(text));
+            continue;
         }
-        Ping(text);
+        if (run_->ShowDeadRows) list_.AppendAddressInEpoch(number, run_->ListEpoch);
+        Ping(text, number);
     }
     echo_.reset();
 }
 
-bool Tmy_scan_ping::AddressFor(uint64_t offset, std::string& text) {
+bool Tmy_scan_ping::AddressFor(uint64_t offset, std::string& text, uint32_t& number) {
     if (run_->CustomList) {
         const size_t rows = list_.Count();
         if (offset >= rows) return false;
@@ -42,17 +39,19 @@ bool Tmy_scan_ping::AddressFor(uint64_t offset, std::string& text) {
     if (address > run_->RangeLast) return false;
     const uint64_t size = uint64_t{run_->RangeLast} - run_->RangeFirst + 1;
     run_->Progress += static_cast<int>(kProgressMax / size);
-    text = NumToIPStr(static_cast<uint32_t>(address));
+    number = static_cast<uint32_t>(address);
+    text = NumToIPStr(number);
     return true;
 }
 
-void Tmy_scan_ping::Ping(const std::string& text) {
-    auto address = ParseDottedAddress(text);
+void Tmy_scan_ping::Ping(const std::string& text, std::optional<uint32_t> address) {
     if (!address) address = probes_.ResolveName(text);
     if (!address) return;  // a name that does not resolve sends nothing
-    if (echo_->Ping(*address, run_->IPTimeout)) {
-        mailbox_.Call([this, &text] { onReply_(text); });
-    }
+    if (echo_->Ping(*address, run_->IPTimeout)) MarkAlive(text);
+}
+
+void Tmy_scan_ping::MarkAlive(const std::string& text) {
+    list_.MarkAliveInEpoch(text, !run_->ShowDeadRows && !run_->CustomList, run_->ListEpoch);
 }
 
 }  // namespace hsweep

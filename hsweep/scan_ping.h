@@ -1,13 +1,14 @@
 // Tmy_scan_ping, the worker of the ping sweep. Each worker claims addresses from the run's
-// counter until the range or list is used up or the scan is stopped, pings each one and hands
-// every answer to the controller thread (MarkAlive), waiting until it has been applied.
+// counter until the range or list is used up or the scan is stopped, pings each one and marks
+// every host that answers alive (MarkAlive) under the list's guard, in the scan's epoch. No
+// hand-over to the controller thread per address: a live /20 would otherwise cost thousands
+// of thread switches.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "controller_mailbox.h"
 #include "host_list.h"
 #include "net_probes.h"
 #include "scan_run.h"
@@ -16,25 +17,23 @@ namespace hsweep {
 
 class Tmy_scan_ping {
   public:
-    // OnReply runs on the controller thread with the address text that answered.
     Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::unique_ptr<TEchoProbe> echo, THostList& list,
-                  TNetProbes& probes, TControllerMailbox& mailbox,
-                  std::function<void(const std::string&)> onReply);
+                  TNetProbes& probes);
 
     // The sweep loop; returns when the worker is done.
     void Execute();
 
   private:
     // The address text for the claimed offset; false when the worker has to end.
-    bool AddressFor(uint64_t offset, std::string& text);
-    void Ping(const std::string& text);
+    bool AddressFor(uint64_t offset, std::string& text, uint32_t& number);
+    void Ping(const std::string& text, std::optional<uint32_t> address);
+    // Without dead rows (and outside a custom list) an answering host gets its row here.
+    void MarkAlive(const std::string& text);
 
     std::shared_ptr<TScanRun> run_;
     std::unique_ptr<TEchoProbe> echo_;
     THostList& list_;
     TNetProbes& probes_;
-    TControllerMailbox& mailbox_;
-    std::function<void(const std::string&)> onReply_;
 };
 
 }  // namespace hsweep

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "cli_options.h"
@@ -10,47 +11,91 @@
 #include "custom_list_file.h"
 #include "ini_file.h"
 #include "ip_helpers.h"
+#include "mac_vendor.h"
+#include "port_list.h"
 #include "result_output.h"
 #include "scan_controller.h"
+#include "targets.h"
 #include "terminal.h"
 #include "text_export.h"
 
 namespace hsweep::cli {
 namespace {
 
-constexpr int kRuntimeError = 1;
-constexpr int kBadArguments = 2;
-
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "hsweep-cli: %s\n", message.c_str());
 }
 
-// In list mode the export's "Scanned IP" line shows the stored range, as the window would.
-TRangeTexts RangeOf(const TCliOptions& options, const TOptionsSetting& settings) {
-    if (options.ListFile.empty()) return {options.Start, options.End};
-    const auto valid = [](const std::string& text) {
-        return ParseDottedAddress(text) ? text : std::string("0.0.0.0");
-    };
-    return {valid(settings.FirstIP), valid(settings.EndIP)};
+// What the run sweeps, read before the scan starts.
+struct TSweep {
+    TRangeTexts Range;                // the range, or what the export's "Scanned IP" line shows
+    bool CustomList = false;          // rows given up front (--list, several targets, files)
+    std::vector<std::string> Rows;    // --list: the texts of its entries
+    std::vector<uint32_t> Addresses;  // several targets: the addresses
+};
+
+TSweep PlanSweep(const TCliOptions& options, const TOptionsSetting& settings, TNetProbes& probes) {
+    TSweep sweep;
+    if (!options.ListFile.empty()) {
+        auto texts = LoadCustomList(options.ListFile);
+        if (!texts) {
+            throw EFileError(options.ListFile +
+                             " holds no addresses (no [IP List] section with Count)");
+        }
+        // The export's "Scanned IP" line shows the stored range, as the window's would.
+        const auto valid = [](const std::string& text) {
+            return ParseDottedAddress(text) ? text : std::string("0.0.0.0");
+        };
+        sweep.Range = {valid(settings.FirstIP), valid(settings.EndIP)};
+        sweep.CustomList = true;
+        sweep.Rows = std::move(*texts);
+        return sweep;
+    }
+    TTargetPlan plan = PlanTargets(
+        options.Targets, options.TargetFiles, std::cin,
+        [&probes](const std::string& name) { return probes.ResolveName(name); }, PrintError);
+    sweep.Range = {plan.Start, plan.End};
+    sweep.CustomList = !plan.IsRange;
+    sweep.Addresses = std::move(plan.Addresses);
+    return sweep;
 }
 
-// Prints the results and writes the files asked for; false after a file error.
-bool DeliverResults(const TCliOptions& options, const THostList& list, const TRunSummary& summary) {
-    const std::vector<THostRow> rows = list.Rows();
+std::vector<THostRow> Printed(const TCliOptions& options, std::vector<THostRow> rows) {
+    if (options.AliveOnly) std::erase_if(rows, [](const THostRow& row) { return !row.Alive; });
+    return rows;
+}
+
+// Prints the results and writes the files asked for; the exit status.
+int DeliverResults(const TCliOptions& options, const THostList& list, const TRunSummary& summary) {
+    const std::vector<THostRow> all = list.Rows();
+    const bool anyAlive = std::any_of(all.begin(), all.end(), [](auto& r) { return r.Alive; });
+    const std::vector<THostRow> rows = Printed(options, all);
+    TMacVendors vendors;
+    if (options.Format != TOutputFormat::Table) {
+        if (options.OuiFile.empty()) {
+            vendors = TMacVendors::LoadInstalled();
+        } else if (!vendors.Load(options.OuiFile)) {
+            PrintError("Cannot read " + options.OuiFile);
+            return kExitRuntimeError;
+        }
+    }
     std::string output;
     switch (options.Format) {
         case TOutputFormat::Json:
-            output = FormatJson(rows, summary);
+            output = FormatJson(rows, summary, vendors);
             break;
         case TOutputFormat::Csv:
-            output = FormatCsv(rows);
+            output = FormatCsv(rows, vendors);
             break;
         case TOutputFormat::Table:
-            output = FormatTable(rows);
+            output = options.AliveOnly ? FormatAddresses(rows) : FormatTable(rows);
             break;
     }
     std::fwrite(output.data(), 1, output.size(), stdout);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0) {
+        PrintError("Cannot write the results to standard output");
+        return kExitRuntimeError;
+    }
     try {
         if (!options.ExportFile.empty()) {
             ExportToFile(list, summary.Start, summary.End, options.ExportFile);
@@ -58,52 +103,46 @@ bool DeliverResults(const TCliOptions& options, const THostList& list, const TRu
         if (!options.SaveListFile.empty()) SaveCustomList(list, options.SaveListFile);
     } catch (const EFileError& error) {
         PrintError(error.what());
-        return false;
+        return kExitRuntimeError;
     }
-    return true;
+    return anyAlive ? kExitSomeAlive : kExitNoneAlive;
 }
 
 int Run(const TCliOptions& options, TOptionsSetting settings) {
-    std::vector<std::string> listed;
-    if (!options.ListFile.empty()) {
-        auto addresses = LoadCustomList(options.ListFile);
-        if (!addresses) {
-            PrintError(options.ListFile + " holds no addresses (no [IP List] section with Count)");
-            return kRuntimeError;
-        }
-        listed = std::move(*addresses);
-    }
-    const TRangeTexts range = RangeOf(options, settings);
+    // Ctrl+C and SIGTERM are caught from here on, before anything slow.
+    TInterruptNotifier interrupt;
     auto probes = MakeDefaultNetProbes();
+    const TSweep sweep = PlanSweep(options, settings, *probes);
     TScanController* controllerRef = nullptr;
-    TCliView view(range, !options.ListFile.empty(), StandardErrorIsTerminal(),
+    TCliView view(sweep.Range, sweep.CustomList, StandardErrorIsTerminal(),
                   [&controllerRef] { return controllerRef ? controllerRef->Progress() : 0; });
     TScanController controller(view, settings, *probes);
     controllerRef = &controller;
 
-    TRunSummary summary{range.Start, range.End, options.ListFile, false, 0};
+    TRunSummary summary{sweep.Range.Start, sweep.Range.End, options.ListFile, false, 0};
     QElapsedTimer clock;
     view.OnFinished = [&](const std::string& error) {
         if (!error.empty()) {
             PrintError(error);
-            QCoreApplication::exit(kRuntimeError);
+            QCoreApplication::exit(kExitRuntimeError);
             return;
         }
         summary.ElapsedMs = clock.elapsed();
-        const bool delivered = DeliverResults(options, controller.List(), summary);
-        QCoreApplication::exit(delivered ? 0 : kRuntimeError);
+        QCoreApplication::exit(DeliverResults(options, controller.List(), summary));
     };
-    TInterruptNotifier interrupt;
     QObject::connect(&interrupt, &TInterruptNotifier::Interrupted, &controller, [&] {
         summary.Stopped = true;
         controller.StopScan();
     });
     QTimer::singleShot(0, &controller, [&] {
         clock.start();
-        if (!listed.empty()) {
+        if (!sweep.Rows.empty()) {
             std::vector<THostRow> rows;
-            for (const auto& address : listed) rows.push_back(THostRow{address, {}, false});
+            rows.reserve(sweep.Rows.size());
+            for (const auto& address : sweep.Rows) rows.push_back(THostRow{address, {}, false});
             controller.List().Replace(std::move(rows));
+        } else if (sweep.CustomList) {
+            controller.List().ReplaceWithAddresses(sweep.Addresses);
         }
         controller.StartScan();
     });
@@ -121,10 +160,10 @@ int main(int argc, char** argv) {
     if (!options) {
         PrintError(error);
         std::fputs("Try 'hsweep-cli --help'.\n", stderr);
-        return kBadArguments;
+        return kExitBadArguments;
     }
-    if (options->Help) {
-        std::fputs(UsageText().c_str(), stdout);
+    if (options->Help || options->Version) {
+        std::fputs(options->Help ? UsageText().c_str() : VersionText().c_str(), stdout);
         return 0;
     }
     QCoreApplication app(argc, argv);
@@ -132,9 +171,21 @@ int main(int argc, char** argv) {
         TOptionsSetting settings =
             LoadSettings(options->ConfigFile.empty() ? LocateOptionsFile() : options->ConfigFile);
         options->ApplyTo(settings);
+        if (settings.ScanPort) {
+            if (const std::string problem = PortListProblem(settings.PortList); !problem.empty()) {
+                PrintError("the \"Port\" setting of options.ini: " + problem);
+                return kExitBadArguments;
+            }
+        }
         return Run(*options, settings);
+    } catch (const ELimitError& limitError) {
+        PrintError(limitError.what());
+        return kExitBadArguments;
+    } catch (const ETargetError& targetError) {
+        PrintError(targetError.what());
+        return kExitBadArguments;
     } catch (const EFileError& fileError) {
         PrintError(fileError.what());
-        return kRuntimeError;
+        return kExitRuntimeError;
     }
 }

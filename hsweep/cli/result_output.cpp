@@ -43,7 +43,8 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-std::string FormatJson(const std::vector<THostRow>& rows, const TRunSummary& summary) {
+std::string FormatJson(const std::vector<THostRow>& rows, const TRunSummary& summary,
+                       const TMacVendors& vendors) {
     const auto alive = std::count_if(rows.begin(), rows.end(), [](auto& r) { return r.Alive; });
     std::string json =
         "{\"start\":" + JsonString(summary.Start) + ",\"end\":" + JsonString(summary.End) +
@@ -59,21 +60,27 @@ std::string FormatJson(const std::vector<THostRow>& rows, const TRunSummary& sum
         for (int cell = 0; cell < kCellCount; ++cell) {
             json += ",\"" + std::string(kCellKeys[cell]) + "\":" + JsonString(rows[i].Cells[cell]);
         }
-        json += "}";
+        json += ",\"vendor\":" + JsonString(vendors.Lookup(rows[i].Cells[kMacAddressCell])) + "}";
     }
     return json + "]}\n";
 }
 
-std::string FormatCsv(const std::vector<THostRow>& rows) {
+std::string FormatCsv(const std::vector<THostRow>& rows, const TMacVendors& vendors) {
     std::string csv = "ip,alive";
     for (const char* key : kCellKeys) csv += std::string(",") + key;
-    csv += "\n";
+    csv += ",vendor\n";
     for (const auto& row : rows) {
         csv += CsvField(row.Address) + (row.Alive ? ",1" : ",0");
         for (const auto& cell : row.Cells) csv += "," + CsvField(cell);
-        csv += "\n";
+        csv += "," + CsvField(vendors.Lookup(row.Cells[kMacAddressCell])) + "\n";
     }
     return csv;
+}
+
+std::string FormatAddresses(const std::vector<THostRow>& rows) {
+    std::string text;
+    for (const auto& row : rows) text += row.Address + "\n";
+    return text;
 }
 
 std::string FormatTable(const std::vector<THostRow>& rows) {

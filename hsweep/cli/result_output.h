@@ -9,11 +9,13 @@
 //    "elapsed_ms":1234,                      from the start of the scan to its end
 //    "count":9,"alive":2,                    rows, and rows whose host answered
 //    "rows":[{"ip":"127.0.0.1","alive":true,"workgroup_name":"N/A","host_name":"localhost",
-//             "user":"N/A","mac_address":"N/A","port":"22,80"}, ...]}
+//             "user":"N/A","mac_address":"N/A","port":"22,80","vendor":""}, ...]}
 // One row per line; all values but "alive", "stopped", counts and times are strings.
-// --csv prints the header "ip,alive,workgroup_name,host_name,user,mac_address,port" and one
-// line per row ("alive" is 1 or 0), quoted where needed. Without either, the fixed-width
-// table of the text export (header and rows) is printed.
+// "vendor" is the organization the MAC address is assigned to, "" when unknown.
+// --csv prints the header "ip,alive,workgroup_name,host_name,user,mac_address,port,vendor"
+// and one line per row ("alive" is 1 or 0), quoted where needed. Without either, the
+// fixed-width table of the text export (header and rows) is printed; --alive without either
+// prints the addresses alone, one per line.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "host_list.h"
+#include "mac_vendor.h"
 
 namespace hsweep::cli {
 
@@ -32,8 +35,10 @@ struct TRunSummary {
     int64_t ElapsedMs = 0;
 };
 
-std::string FormatJson(const std::vector<THostRow>& rows, const TRunSummary& summary);
-std::string FormatCsv(const std::vector<THostRow>& rows);
+std::string FormatJson(const std::vector<THostRow>& rows, const TRunSummary& summary,
+                       const TMacVendors& vendors);
+std::string FormatCsv(const std::vector<THostRow>& rows, const TMacVendors& vendors);
 std::string FormatTable(const std::vector<THostRow>& rows);
+std::string FormatAddresses(const std::vector<THostRow>& rows);
 
 }  // namespace hsweep::cli

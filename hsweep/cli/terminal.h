@@ -1,4 +1,4 @@
-// The terminal around hsweep-cli: whether standard error is one, and Ctrl+C.
+// The terminal around hsweep-cli: whether standard error is one, and Ctrl+C or SIGTERM.
 #pragma once
 
 #include <QObject>
@@ -7,8 +7,8 @@ namespace hsweep::cli {
 
 bool StandardErrorIsTerminal();
 
-// Turns the first SIGINT into the Interrupted signal on the Qt thread; a second one ends the
-// program as usual.
+// Turns the first SIGINT or SIGTERM into the Interrupted signal on the Qt thread; a second one
+// ends the program as usual.
 class TInterruptNotifier : public QObject {
     Q_OBJECT
   public:

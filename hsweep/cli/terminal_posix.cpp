@@ -13,13 +13,17 @@ namespace {
 // The write end of the notifier's pipe; the signal handler may touch nothing else.
 std::atomic<int> interruptPipe{-1};
 
-extern "C" void OnSigint(int) {
+// SIGINT (Ctrl+C) and SIGTERM (as sent by `timeout` or `kill`) stop the scan alike.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM};
+
+extern "C" void OnStopSignal(int) {
     const int fd = interruptPipe.load();
     if (fd >= 0) {
         const char byte = 1;
         [[maybe_unused]] const auto written = write(fd, &byte, 1);
     }
-    signal(SIGINT, SIG_DFL);
+    // A second signal of either kind ends the program as usual.
+    for (int number : kStopSignals) signal(number, SIG_DFL);
 }
 
 }  // namespace
@@ -34,13 +38,14 @@ TInterruptNotifier::TInterruptNotifier(QObject* parent) : QObject(parent) {
     auto* notifier = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &TInterruptNotifier::OnReadable);
     struct sigaction action {};
-    action.sa_handler = OnSigint;
+    action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
+    for (int number : kStopSignals) sigaddset(&action.sa_mask, number);
+    for (int number : kStopSignals) sigaction(number, &action, nullptr);
 }
 
 TInterruptNotifier::~TInterruptNotifier() {
-    signal(SIGINT, SIG_DFL);
+    for (int number : kStopSignals) signal(number, SIG_DFL);
     interruptPipe = -1;
     for (int fd : pipe_) {
         if (fd >= 0) close(fd);

@@ -1,5 +1,5 @@
-// hsweep-cli's command line: help, bad arguments and files it cannot use. Nothing here sends a
-// packet: every case ends before a scan starts.
+// hsweep-cli's command line: help, version, bad arguments and files it cannot use. Nothing
+// here sends a packet or looks up a name: every case ends before a scan starts.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -15,54 +15,114 @@ struct TRun {
     std::string out, err;
 };
 
-TRun RunCli(const QStringList& arguments) {
+TRun RunCli(const QStringList& arguments, const QByteArray& input = {}) {
     QProcess process;
     process.start(TALLY_BUILD_DIR "/bin/hsweep-cli", arguments);
+    process.write(input);
     process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_TRUE(process.waitForFinished(20000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
 }
 
-TEST(HsweepCli, HelpDescribesTheOptionsAndTheJsonShape) {
+TEST(HsweepCli, HelpShowsOptionsDefaultsAndExitStatuses) {
     const TRun run = RunCli({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* text : {"--threads N", "--timeout MS", "--ports LIST", "--port-timeout MS",
-                             "--only-ip", "--hide-dead", "--export FILE", "--save-list FILE",
-                             "--csv", "--json", "--list FILE", "\"mac_address\"", "Exit status"}) {
+    for (const char* text : {"--threads N",
+                             "\"Scan Thread\", 40]",
+                             "--timeout MS",
+                             "\"IP Timeout\", 2000]",
+                             "--port-timeout MS",
+                             "\"Port Timeout\", 100]",
+                             "--port-workers N",
+                             "--info-workers N",
+                             "--ports LIST",
+                             "--no-ports",
+                             "--only-ip",
+                             "--no-only-ip",
+                             "--hide-dead",
+                             "--no-hide-dead",
+                             "--alive",
+                             "-f FILE, -f -",
+                             "10.0.0.0/24",
+                             "10.0.0.1-40",
+                             "--export FILE",
+                             "--save-list FILE",
+                             "--csv",
+                             "--json",
+                             "--list FILE",
+                             "\"vendor\"",
+                             "--version",
+                             "Exit status",
+                             "0  at least one host answered",
+                             "1  no host answered",
+                             "2  bad arguments",
+                             "3  a runtime error",
+                             "1048576"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
 }
 
+TEST(HsweepCli, VersionNamesTheProgram) {
+    const TRun run = RunCli({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("hsweep-cli 3.2", 0), 0u) << run.out;
+}
+
 TEST(HsweepCli, BadArgumentsExitWithTwoAndSayWhy) {
+    QTemporaryDir folder;
+    std::string sixtyRanges;
+    for (int i = 0; i < 60; ++i) {
+        sixtyRanges += std::to_string(i * 65536) + "-" + std::to_string(i * 65536 + 65535) + ",";
+    }
+    const QString longPorts = QString::fromStdString(sixtyRanges);
+    const QString config = folder.path() + "/options.ini";
+    WriteWholeFile(config.toStdString(), "[Options]\nScan Port=1\nPort=" + sixtyRanges + "\n");
+    const QString huge = folder.path() + "/huge.lst";
+    WriteWholeFile(huge.toStdString(), "[IP List]\nCount=16777216\n");
+    const QString badFile = folder.path() + "/hosts.txt";
+    WriteWholeFile(badFile.toStdString(), "# lab\n10.0.0.1\n\n10.0.0.999  # typo\n");
     struct Case {
         QStringList arguments;
         const char* message;
     } cases[] = {
-        {{}, "no address range"},
-        {{"10.0.0"}, "'10.0.0' is not an IPv4 address"},
+        {{}, "no target given"},
+        {{"10.0.0"}, "'10.0.0' is not an IPv4 address, CIDR block"},
         {{"10.0.0.1", "10.0.0.300"}, "'10.0.0.300' is not an IPv4 address"},
-        {{"printer.lan"}, "is not an IPv4 address"},
-        {{"0.0.0.0", "255.255.255.255"}, "4294967296 addresses"},
+        {{"a;b"}, "'a;b' is not"},
+        {{"10.0.0.1/33"}, "prefix length that is not 0 to 32"},
+        {{"10.0.0.1-256"}, "range end that is not a last octet"},
+        {{"10.0.0.1-"}, "range end"},
+        {{"10.0.0.0/24-9"}, "mixes a prefix length and a range"},
+        {{"0.0.0.0", "255.255.255.255"}, "holds 4294967296 addresses; at most 1048576"},
+        {{"0.0.0.0/0"}, "holds 4294967296 addresses"},
+        {{"10.0.0.0/11"}, "holds 2097152 addresses"},
+        {{"10.0.0.0/12", "10.16.0.0/32"}, "the targets holds 1048577 addresses"},
+        {{"--list", huge}, "holds 16777216 addresses; at most 1048576"},
+        {{"-f", badFile}, "hosts.txt:4: '10.0.0.999' is not"},
+        {{"-f", "-"}, "standard input:1: 'nonsense!' is not"},
+        {{"--ports", longPorts, "10.0.0.1"}, "--ports: The port list holds more than 65536"},
+        {{"--config", config, "10.0.0.1"}, "\"Port\" setting of options.ini"},
         {{"--threads", "0", "10.0.0.1"}, "--threads wants a whole number from 1"},
         {{"--threads=many", "10.0.0.1"}, "--threads wants"},
         {{"--timeout", "-5", "10.0.0.1"}, "--timeout wants"},
         {{"--port-timeout", "99999", "10.0.0.1"}, "--port-timeout wants"},
+        {{"--port-workers", "0", "10.0.0.1"}, "--port-workers wants"},
+        {{"--info-workers", "999", "10.0.0.1"}, "--info-workers wants"},
         {{"10.0.0.1", "--timeout"}, "--timeout wants a value"},
         {{"--bogus", "10.0.0.1"}, "unknown option --bogus"},
         {{"--list", "a.lst", "10.0.0.1"}, "not both"},
-        {{"10.0.0.1", "10.0.0.2", "10.0.0.3"}, "too many arguments"},
     };
     for (const auto& c : cases) {
-        const TRun run = RunCli(c.arguments);
+        const TRun run = RunCli(c.arguments, "nonsense!\n");
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
 }
 
-TEST(HsweepCli, FilesThatCannotBeUsedExitWithOne) {
+TEST(HsweepCli, FilesThatCannotBeUsedExitWithThree) {
     QTemporaryDir folder;
     const QString empty = folder.path() + "/empty.lst";
     WriteWholeFile(empty.toStdString(), "[IP List]\n1=10.0.0.1\n");
@@ -74,11 +134,12 @@ TEST(HsweepCli, FilesThatCannotBeUsedExitWithOne) {
     } cases[] = {
         {{"--config", config, "--list", folder.path() + "/absent.lst"}, "absent.lst"},
         {{"--config", config, "--list", empty}, "holds no addresses"},
+        {{"--config", config, "-f", folder.path() + "/absent.txt"}, "Cannot read"},
         {{"--config", folder.path(), "10.0.0.1"}, "Cannot read"},
     };
     for (const auto& c : cases) {
         const TRun run = RunCli(c.arguments);
-        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.status, 3) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
 }

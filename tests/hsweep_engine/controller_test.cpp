@@ -334,17 +334,41 @@ TEST_F(ControllerTest, FirstScanIsRepeatedOnceWhenMoreThanTenRowsAllAnswered) {
     }
 }
 
-TEST_F(ControllerTest, RepeatOfACustomListLeavesItEmpty) {
+// The repeat of the first scan must not lose a custom list: its addresses are swept again.
+TEST_F(ControllerTest, RepeatOfACustomListKeepsAndRescansIt) {
     settings_.OnlyScanIP = false;
     view_.Custom = true;
-    for (int i = 1; i <= 12; ++i) {
-        Controller().List().Append("10.0.0." + std::to_string(i));
+    Texts listed;
+    for (int i = 12; i >= 1; --i) {
+        listed.push_back("10.0.0." + std::to_string(i));
+        Controller().List().Append(listed.back());
         net_->Alive.insert(A("10.0.0.0") + i);
     }
+    net_->HostNames = {{A("10.0.0.4"), "four.lan"}};
     Scan("10.0.0.1", "10.0.0.1");
     EXPECT_EQ(view_.Starts, 2);
-    EXPECT_EQ(Controller().List().Count(), 0u);
-    EXPECT_EQ(net_->Pinged().size(), 12u);
+    std::sort(listed.begin(), listed.end(),
+              [](auto& a, auto& b) { return A(a.c_str()) < A(b.c_str()); });
+    EXPECT_EQ(Addresses(), listed);
+    EXPECT_EQ(AliveAddresses(), listed);
+    EXPECT_EQ(net_->Pinged().size(), 24u);
+    EXPECT_EQ(Controller().List().Rows()[3].Cells[kHostNameCell], "four.lan");
+}
+
+// Stop during the information phase empties a range's rows but keeps a custom list.
+TEST_F(ControllerTest, StopDuringTheInformationPhaseKeepsACustomList) {
+    settings_.OnlyScanIP = false;
+    view_.Custom = true;
+    Controller().List().Append("10.0.0.2");
+    Controller().List().Append("10.0.0.1");
+    net_->Alive = {A("10.0.0.1"), A("10.0.0.2")};
+    net_->LookupGate.Close();
+    Controller().StartScan();
+    ASSERT_TRUE(WaitFor([&] { return net_->LookupGate.Arrived() == 1; }));
+    Controller().StopScan();
+    net_->LookupGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return Controller().Idle(); }));
+    EXPECT_EQ(Addresses(), (Texts{"10.0.0.1", "10.0.0.2"}));
 }
 
 TEST_F(ControllerTest, CustomListWithDuplicatesNamesAndSkippedTexts) {
@@ -436,6 +460,33 @@ TEST_F(ControllerTest, BadRangeIsReportedAndStartsNoWorker) {
     EXPECT_TRUE(view_.Running);  // the running look stays until Stop
     Controller().StopScan();
     EXPECT_FALSE(view_.Running);
+}
+
+TEST_F(ControllerTest, RangeBeyondTheLimitIsRefusedBeforeAnyRow) {
+    view_.Range = {"10.0.0.0", "10.16.0.0"};
+    Controller().StartScan();
+    ASSERT_EQ(view_.Errors.size(), 1u);
+    EXPECT_NE(view_.Errors[0].find("the range 10.0.0.0 - 10.16.0.0 holds 1048577 addresses"),
+              std::string::npos)
+        << view_.Errors[0];
+    EXPECT_EQ(net_->EchoOpened(), 0);
+    EXPECT_EQ(Controller().List().Count(), 0u);
+    Controller().StopScan();
+}
+
+TEST_F(ControllerTest, PortListBeyondTheBoundIsReportedAndNotProbed) {
+    settings_.ScanPort = true;
+    settings_.PortList.clear();
+    for (int i = 0; i < 3; ++i) {
+        settings_.PortList +=
+            std::to_string(i * 65536) + "-" + std::to_string(i * 65536 + 65535) + ",";
+    }
+    net_->Alive = {A("10.0.0.1")};
+    Scan("10.0.0.1", "10.0.0.1");
+    ASSERT_EQ(view_.Errors.size(), 1u);
+    EXPECT_NE(view_.Errors[0].find("more than 65536 ports"), std::string::npos);
+    EXPECT_TRUE(net_->Probed().empty());
+    EXPECT_EQ(AliveAddresses(), (Texts{"10.0.0.1"}));
 }
 
 TEST_F(ControllerTest, MissingPingPermissionIsReported) {

@@ -98,7 +98,17 @@ TEST_F(FilesTest, LoadingAListFillsMissingKeysAndRefusesWhatCannotBeLoaded) {
         EXPECT_EQ(LoadCustomList(PathOf("nothing.lst")), std::nullopt) << nothing;
     }
     Write("huge.lst", "[IP List]\nCount=2000000000\n");
-    EXPECT_THROW(LoadCustomList(PathOf("huge.lst")), EFileError);
+    EXPECT_THROW(LoadCustomList(PathOf("huge.lst")), ELimitError);
+    // A few bytes must not make millions of rows of "0.0.0.0".
+    Write("big.lst", "[IP List]\nCount=" + std::to_string(kMaxScanAddresses + 1) + "\n");
+    try {
+        LoadCustomList(PathOf("big.lst"));
+        ADD_FAILURE() << "a list beyond the limit was loaded";
+    } catch (const ELimitError& error) {
+        EXPECT_NE(std::string(error.what()).find("holds 1048577 addresses; at most 1048576"),
+                  std::string::npos)
+            << error.what();
+    }
     EXPECT_THROW(LoadCustomList(PathOf("absent.lst")), EFileError);
 }
 

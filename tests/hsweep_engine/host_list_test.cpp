@@ -1,8 +1,10 @@
 #include "host_list.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "add_new_ip.h"
+#include "ip_helpers.h"
 
 namespace hsweep {
 namespace {
@@ -125,6 +127,71 @@ TEST(HostList, WritesOfAnEarlierEpochAreRefused) {
     EXPECT_TRUE(list.SetCellInEpoch(0, kHostNameCell, "fresh", current));
     EXPECT_FALSE(list.SetCellInEpoch(7, kHostNameCell, "gone", current));
     EXPECT_EQ(list.Rows(), (std::vector<THostRow>{Row("10.0.0.1", "fresh")}));
+}
+
+// Every address of a range becomes a row: a /16 must not cost tens of megabytes.
+TEST(HostList, ARowOfARangeCostsFewBytes) {
+    constexpr size_t kRows = 65536;
+    const size_t before = mallinfo2().uordblks;
+    THostList list;
+    for (uint32_t i = 0; i < kRows; ++i) list.Append(NumToIPStr(IPStrToNum("10.1.0.0") + i));
+    list.MarkAliveFirst("10.1.0.7");
+    list.FillEmptyInfoCells();
+    const size_t after = mallinfo2().uordblks;
+    if (after <= before) GTEST_SKIP() << "this allocator does not report its use";
+    const double perRow = static_cast<double>(after - before) / kRows;
+    EXPECT_LE(perRow, 64.0) << "bytes per row";
+    EXPECT_EQ(list.Count(), kRows);
+    EXPECT_EQ(list.FindFirst("10.1.255.255"), kRows - 1);
+}
+
+// Rows keep every text as given: addresses that are not plain dotted texts, names, cells.
+TEST(HostList, TextsComeBackAsStored) {
+    THostList list;
+    const std::vector<THostRow> rows = {
+        Row("10.0.0.1", "gw.lan", "21,22", true),
+        Row("010.0.0.1"),
+        Row("printer", "N/A"),
+        Row(" 10.0.0.2"),
+        Row("10.0.0.1", "N/S"),
+        Row("", "", "", true),
+        THostRow{"10.0.0.3", {"N/A", "host", "N/S", "00:1a:2b:3c:4d:5e", "80"}, true}};
+    for (const auto& row : rows) list.Append(row);
+    EXPECT_EQ(list.Rows(), rows);
+    EXPECT_EQ(list.FindFirst("10.0.0.1"), 0u);
+    EXPECT_EQ(list.FindFirst("010.0.0.1"), 1u);
+    EXPECT_EQ(list.FindFirst("printer"), 2u);
+    EXPECT_EQ(list.FindFirst(" 10.0.0.2"), 3u);
+    EXPECT_EQ(list.FindFirst("10.0.0.2"), std::nullopt);
+    EXPECT_EQ(list.FindFirst(""), 5u);
+
+    THostList copy;
+    copy.CopyFrom(list);
+    list.SetCell(0, kHostNameCell, "changed");
+    list.SetCell(0, kHostNameCell, "");
+    list.SetCell(2, kPortCell, "8080");
+    EXPECT_EQ(copy.Rows(), rows);
+    list.ResetRows();
+    for (const auto& row : list.Rows()) EXPECT_EQ(row, Row(row.Address)) << row.Address;
+    list.ReplaceWithAddresses({IPStrToNum("10.0.0.9"), IPStrToNum("10.0.0.8")});
+    EXPECT_EQ(list.Rows(), (std::vector<THostRow>{Row("10.0.0.9"), Row("10.0.0.8")}));
+    EXPECT_EQ(list.FindFirst("10.0.0.8"), 1u);
+}
+
+TEST(HostList, RepliesMarkTheFirstRowOrAppendAliveRows) {
+    THostList list;
+    const uint64_t epoch = list.NewEpoch();
+    for (uint32_t i = 0; i < 1000; ++i)
+        list.AppendAddressInEpoch(IPStrToNum("10.0.0.0") + i, epoch);
+    list.AppendAddressInEpoch(IPStrToNum("10.0.0.5"), epoch);
+    EXPECT_TRUE(list.MarkAliveInEpoch("10.0.0.5", false, epoch));
+    EXPECT_TRUE(list.MarkAliveInEpoch("10.0.3.231", false, epoch));
+    EXPECT_TRUE(list.MarkAliveInEpoch("192.168.0.1", true, epoch));
+    EXPECT_FALSE(list.MarkAliveInEpoch("10.0.0.6", false, epoch - 1));
+    EXPECT_EQ(list.CountAlive(), 3u);
+    EXPECT_TRUE(list.Row(5)->Alive);
+    EXPECT_FALSE(list.Row(1000)->Alive) << "the second row of an address stays dead";
+    EXPECT_EQ(*list.Row(1001), Row("192.168.0.1", "", "", true));
 }
 
 TEST(AddNewIp, ChecksAndPreset) {

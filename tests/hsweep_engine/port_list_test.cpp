@@ -35,6 +35,32 @@ TEST(PortList, RangeAddsAtMostEveryPortOnce) {
     EXPECT_EQ(ParsePortList("0-4294967295").size(), 65536u);
 }
 
+// Many ranges, each within its own cap, must not add up to millions of entries.
+TEST(PortList, WholeListIsBoundedByOnePortRange) {
+    std::string manyRanges;
+    for (uint64_t i = 0; i < 60; ++i) {
+        manyRanges += std::to_string(i * 65536) + "-" + std::to_string(i * 65536 + 65535) + ",";
+    }
+    struct Case {
+        std::string text;
+        size_t entries;
+        bool refused;
+    } cases[] = {
+        {manyRanges, kMaxPortEntries, true},
+        {"0-65535", 65536, false},
+        {"0-65535, 80", 65536, false},     // 80 is in the list already
+        {"0-65535, 080", 65536, true},     // a new entry beyond the bound
+        {"1-65535, 65536", 65536, false},  // exactly the bound
+        {"21, 22, 23", 3, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParsePortList(c.text).size(), c.entries) << c.text.substr(0, 40);
+        const std::string problem = PortListProblem(c.text);
+        EXPECT_EQ(!problem.empty(), c.refused) << c.text.substr(0, 40);
+        if (c.refused) EXPECT_NE(problem.find("more than 65536 ports"), std::string::npos);
+    }
+}
+
 TEST(PortList, PortNumberIsTheValueModulo65536) {
     EXPECT_EQ(PortNumber("021"), 21);
     EXPECT_EQ(PortNumber("65557"), 21);
