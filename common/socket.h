@@ -59,6 +59,9 @@ int SockShutdown(int sock);
 // error), and writes all of `length` bytes (0, or -1 when the connection failed).
 int SockRead(int sock, char* buffer, int size);
 int SockWriteAll(int sock, const char* buffer, int length);
+// Writes what the socket takes at once, without waiting: the bytes written (0 when it takes
+// nothing now), or -1 when the connection failed.
+int SockWriteSome(int sock, const char* buffer, int length);
 
 // Value of the first four characters read as hexadecimal digits, without validation.
 int xtoi(const char* text);

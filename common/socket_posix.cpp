@@ -208,6 +208,15 @@ int SockRead(int sock, char* buffer, int size) {
     return got < 0 ? -1 : static_cast<int>(got);
 }
 
+int SockWriteSome(int sock, const char* buffer, int length) {
+    ssize_t sent;
+    do {
+        sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (sent < 0 && errno == EINTR);
+    if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    return static_cast<int>(sent);
+}
+
 int SockWriteAll(int sock, const char* buffer, int length) {
     while (length > 0) {
         ssize_t sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL);

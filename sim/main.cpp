@@ -23,7 +23,8 @@ bool WritePortFile(const std::string& path, int port) {
 }
 
 int RunTcp(const SimOptions& options) {
-    TcpServer server(options.printer);
+    TcpServer server(options.printer,
+                     options.print_server ? TcpProtocol::kPrintServer : TcpProtocol::kPackets);
     int port = server.Listen(options.host, static_cast<unsigned short>(options.port));
     if (port < 0) {
         std::fprintf(stderr, "tallysim: cannot listen on %s port %d\n", options.host.c_str(),
@@ -34,7 +35,8 @@ int RunTcp(const SimOptions& options) {
         std::fprintf(stderr, "tallysim: cannot write %s\n", options.port_file.c_str());
         return 1;
     }
-    std::printf("tallysim listening on %s port %d\n", options.host.c_str(), port);
+    std::printf("tallysim listening on %s port %d%s\n", options.host.c_str(), port,
+                options.print_server ? " (print server)" : "");
     std::fflush(stdout);
     server.Run([] { return !StopRequested(); });
     return 0;
@@ -66,6 +68,10 @@ int main(int argc, char** argv) {
             return 2;
         case ParseResult::kRun:
             break;
+    }
+    if (options.list_models) {
+        PrintModels(stdout);
+        return 0;
     }
     InstallStopSignals();
     if (!options.pty_path.empty()) return RunPty(options);

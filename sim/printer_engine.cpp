@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "printer_profiles.h"
+
 namespace {
 
 constexpr unsigned char STX = 0x02, ETX = 0x03, ACK = 0x06, NAK = 0x15, DC2 = 0x12, DC4 = 0x14,
@@ -48,8 +50,19 @@ unsigned char PreviousNumber(unsigned char number) {
 
 }  // namespace
 
-PrinterEngine::PrinterEngine(const SimConfig& config, unsigned stream)
-    : config_(config), random_(config.seed * 7919u + stream) {}
+PrinterEngine::PrinterEngine(const SimConfig& config, unsigned stream, FiscalPrinter* printer)
+    : config_(config),
+      random_(config.seed * 7919u + stream),
+      epson_(config.epson ||
+             (config.profile != nullptr && TraitsOf(config.profile->family).epson)) {
+    if (printer == nullptr) {
+        own_printer_ = std::make_unique<FiscalPrinter>(config);
+        printer = own_printer_.get();
+    }
+    printer_ = printer;
+}
+
+PrinterEngine::~PrinterEngine() = default;
 
 void PrinterEngine::Feed(const char* data, std::size_t length, Clock::time_point now) {
     for (std::size_t i = 0; i < length; ++i) FeedByte(static_cast<unsigned char>(data[i]), now);
@@ -119,51 +132,67 @@ void PrinterEngine::PacketComplete(Clock::time_point now) {
 void PrinterEngine::Execute(std::string_view command, unsigned char number, bool with_esc,
                             Clock::time_point now) {
     Clock::time_point at = Tail(now);
-    if (!config_.epson) Schedule(at, std::string(1, static_cast<char>(ACK)));
-    const Clock::time_point answer_at = at + std::chrono::milliseconds(config_.answer_delay_ms);
-    for (int k = 0; k < config_.keepalive_bytes; ++k) {
-        auto offset = (answer_at - at) * (k + 1) / (config_.keepalive_bytes + 1);
+    if (!epson_) Schedule(at, std::string(1, static_cast<char>(ACK)));
+    // A repeated packet was already executed: its answer is given again.
+    const bool repeated = packet_ == last_request_ && !last_answer_.empty();
+    Reply reply =
+        repeated ? Reply{0, {}, config_.answer_delay_ms, config_.keepalive_bytes} : Answer(command);
+    const Clock::time_point answer_at = at + std::chrono::milliseconds(reply.busy_ms);
+    for (int k = 0; k < reply.keepalives; ++k) {
+        auto offset = (answer_at - at) * (k + 1) / (reply.keepalives + 1);
         Schedule(at + offset, std::string(1, static_cast<char>(k % 2 ? DC2 : DC4)));
     }
-    // A repeated packet was already executed: its answer is given again.
-    if (packet_ != last_request_ || last_answer_.empty()) {
-        std::string fields = AnswerFields(command);
-        auto code = static_cast<unsigned char>(command[0]);
-        last_request_ = packet_;
-        last_answer_ = Frame(number, with_esc, code, fields, false);
-        if (Strikes(FaultKind::kNumber))
-            Schedule(answer_at, Frame(PreviousNumber(number), with_esc, code, fields, false));
-        if (Strikes(FaultKind::kChecksum)) {
-            resends_left_ = kNakResends;
-            Schedule(answer_at, Frame(number, with_esc, code, fields, true));
-            return;
-        }
-    }
     resends_left_ = kNakResends;
+    if (repeated) {
+        Schedule(answer_at, last_answer_);
+        return;
+    }
+    last_request_ = packet_;
+    last_answer_ = Frame(number, with_esc, reply.code, reply.fields, false);
+    if (Strikes(FaultKind::kNumber))
+        Schedule(answer_at,
+                 Frame(PreviousNumber(number), with_esc, reply.code, reply.fields, false));
+    if (Strikes(FaultKind::kChecksum)) {
+        Schedule(answer_at, Frame(number, with_esc, reply.code, reply.fields, true));
+        return;
+    }
     Schedule(answer_at, last_answer_);
 }
 
-std::string PrinterEngine::AnswerFields(std::string_view command) {
+// The answer of a command. While a command is still "running" (STATPRN), the printer answers
+// the local status request with its status words and command byte A1h until the command is
+// done, then with the command's own answer; any other command meanwhile is refused.
+PrinterEngine::Reply PrinterEngine::Answer(std::string_view command) {
     const auto code = static_cast<unsigned char>(command[0]);
-    std::string fields = StatusWords(config_.printer_status, config_.fiscal_status);
-    char number[16];
-    switch (code) {
-        case kStatusRequest:
-            std::snprintf(number, sizeof number, "%08u", document_number_);
-            fields += static_cast<char>(FS) + std::string("0000") + static_cast<char>(FS) + number;
-            break;
-        case kVersionRequest:
-            fields +=
-                static_cast<char>(FS) + config_.model + static_cast<char>(FS) + config_.firmware;
-            break;
-        case kLocalStatus:
-            break;
-        default:
-            ++document_number_;
-            for (const std::string& field : config_.fields) fields += static_cast<char>(FS) + field;
-            break;
+    Reply reply{code, {}, config_.answer_delay_ms, config_.keepalive_bytes};
+    if (!pending_fields_.empty()) {
+        CommandAnswer words = printer_->StatusWords();
+        if (code != kLocalStatus) {
+            reply.fields = StatusWords(words.printer_status | kPrinterBusy,
+                                       words.fiscal_status | kFiscalExtraOverStatprn);
+        } else if (polls_left_ > 0) {
+            --polls_left_;
+            reply.fields = StatusWords(words.printer_status | kPrinterBusy, words.fiscal_status);
+        } else {
+            reply.code = pending_code_;
+            reply.fields = std::move(pending_fields_);
+            pending_fields_.clear();
+        }
+        return reply;
     }
-    return fields;
+    CommandAnswer answer = printer_->Execute(command);
+    reply.fields = StatusWords(answer.printer_status, answer.fiscal_status);
+    for (const std::string& field : answer.fields) reply.fields += static_cast<char>(FS) + field;
+    reply.busy_ms += answer.lines_printed * config_.line_ms;
+    if (config_.line_ms > 0) reply.keepalives += answer.lines_printed;
+    if (config_.statprn_polls > 0 && printer_->MayRunLong(code)) {
+        pending_code_ = code;
+        pending_fields_ = std::move(reply.fields);
+        polls_left_ = config_.statprn_polls - 1;
+        reply.code = kLocalStatus;
+        reply.fields = StatusWords(answer.printer_status | kPrinterBusy, answer.fiscal_status);
+    }
+    return reply;
 }
 
 std::string PrinterEngine::Frame(unsigned char number, bool with_esc, unsigned char command,
@@ -178,7 +207,7 @@ std::string PrinterEngine::Frame(unsigned char number, bool with_esc, unsigned c
     unsigned sum = Sum(packet);
     if (corrupt) sum ^= 0x0101;
     char digits[8];
-    bool upper = config_.epson || config_.upper_checksum;
+    bool upper = epson_ || config_.upper_checksum;
     std::snprintf(digits, sizeof digits, upper ? "%04X" : "%04x", sum);
     return packet + digits;
 }

@@ -15,15 +15,23 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "byte_sink.h"
+#include "fiscal_printer.h"
 #include "sim_config.h"
 
 class PrinterEngine {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // `stream` tells connections apart: each gets its own generator from the seed.
-    PrinterEngine(const SimConfig& config, unsigned stream);
+    // `stream` tells connections apart: each gets its own generator from the seed. `printer`
+    // is the printer behind the link, shared by links to the same printer; without one the
+    // engine has a printer of its own.
+    PrinterEngine(const SimConfig& config, unsigned stream, FiscalPrinter* printer = nullptr);
+    ~PrinterEngine();
+    PrinterEngine(const PrinterEngine&) = delete;
+    PrinterEngine& operator=(const PrinterEngine&) = delete;
 
     void Feed(const char* data, std::size_t length, Clock::time_point now);
     // Sends every output due at `now`.
@@ -45,7 +53,13 @@ class PrinterEngine {
     void PacketComplete(Clock::time_point now);
     void Execute(std::string_view command, unsigned char number, bool with_esc,
                  Clock::time_point now);
-    std::string AnswerFields(std::string_view command);
+    struct Reply {
+        unsigned char code;  // the command byte the answer echoes
+        std::string fields;  // FS, status words, FS-separated fields
+        long busy_ms;        // time until the answer
+        int keepalives;      // keep-alive bytes meanwhile
+    };
+    Reply Answer(std::string_view command);
     std::string Frame(unsigned char number, bool with_esc, unsigned char command,
                       const std::string& fields, bool corrupt) const;
     bool Strikes(FaultKind kind);
@@ -54,12 +68,18 @@ class PrinterEngine {
 
     const SimConfig& config_;
     std::mt19937 random_;
+    const bool epson_;
+    std::unique_ptr<FiscalPrinter> own_printer_;
+    FiscalPrinter* printer_;
+    // A command still running: its answer waits for the local status requests.
+    unsigned char pending_code_ = 0;
+    std::string pending_fields_;
+    int polls_left_ = 0;
     State state_ = State::kIdle;
     std::string packet_;
     std::string checksum_;
     std::vector<Output> pending_;
     int packets_ = 0;
-    unsigned document_number_ = 0;
     std::string last_request_;  // packet bytes STX..ETX of the last executed command
     std::string last_answer_;   // its answer, resent on NAK or on a repeated packet
     int resends_left_ = 0;

@@ -68,9 +68,11 @@ class SignalRequests {
 // hang-up of the line.
 class PtySink : public ByteSink {
   public:
-    explicit PtySink(int master) : master_(master) {}
+    PtySink(int master, const std::function<bool()>& keep_going)
+        : master_(master), keep_going_(keep_going) {}
     void Send(std::string_view bytes) override {
-        while (!bytes.empty()) {
+        // A client that never reads must not hold up a stop.
+        while (!bytes.empty() && (!keep_going_ || keep_going_())) {
             const ssize_t n = write(master_, bytes.data(), bytes.size());
             if (n > 0) {
                 bytes.remove_prefix(static_cast<size_t>(n));
@@ -87,14 +89,16 @@ class PtySink : public ByteSink {
 
   private:
     int master_;
+    const std::function<bool()>& keep_going_;
     bool dropped_ = false;
 };
 
 // One plugged-in period of the line gets one engine, as one TCP connection does.
 class LineSession {
   public:
-    LineSession(const SimConfig& config, unsigned index, int master)
-        : engine_(config, index), sink_(master) {}
+    LineSession(const SimConfig& config, unsigned index, int master, FiscalPrinter* printer,
+                const std::function<bool()>& keep_going)
+        : engine_(config, index, printer), sink_(master, keep_going) {}
     PrinterEngine& engine() { return engine_; }
     PtySink& sink() { return sink_; }
 
@@ -106,7 +110,10 @@ class LineSession {
 class PtyPrinter {
   public:
     PtyPrinter(const SimConfig& config, const PtyOptions& options)
-        : config_(config), options_(options), line_(options.link_path, options.baud) {}
+        : config_(config), options_(options), line_(options.link_path, options.baud) {
+        // The printer stays the same while the line comes and goes.
+        if (config.profile != nullptr) printer_ = std::make_unique<FiscalPrinter>(config);
+    }
 
     bool Plug() {
         std::string error;
@@ -114,7 +121,8 @@ class PtyPrinter {
             fprintf(stderr, "tallysim: %s\n", error.c_str());
             return false;
         }
-        session_ = std::make_unique<LineSession>(config_, sessions_++, line_.Master());
+        session_ = std::make_unique<LineSession>(config_, sessions_++, line_.Master(),
+                                                 printer_.get(), keep_going_);
         return true;
     }
     void Unplug() {
@@ -127,6 +135,7 @@ class PtyPrinter {
     }
 
     int Run(const std::function<bool()>& keep_going) {
+        keep_going_ = keep_going;
         SignalRequests signals;
         if (!Plug()) return 1;
         while (!keep_going || keep_going()) {
@@ -197,6 +206,8 @@ class PtyPrinter {
     const SimConfig& config_;
     PtyOptions options_;
     PtyLine line_;
+    std::unique_ptr<FiscalPrinter> printer_;
+    std::function<bool()> keep_going_;
     std::unique_ptr<LineSession> session_;
     unsigned sessions_ = 0;
     std::optional<Clock::time_point> return_at_;

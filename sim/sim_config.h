@@ -23,16 +23,29 @@ struct FaultRule {
     double probability = 1.0;
 };
 
+struct PrinterProfile;
+
 struct SimConfig {
+    // The model it is (--printer); null: the generic stand-in with the fixed answers below.
+    const PrinterProfile* profile = nullptr;
     unsigned printer_status = 0x0080;
     unsigned fiscal_status = 0x0600;
+    // With a profile the status words follow the fiscal state, unless given on the command line.
+    bool printer_status_given = false;
+    bool fiscal_status_given = false;
     std::string model = "TALLYSIM";   // model name of the version answer (7Fh)
+    bool model_given = false;         // with a profile: replaces the model's own name
     std::string firmware = "1.00";    // second field of the version answer
-    std::vector<std::string> fields;  // answer fields of every other command
+    std::vector<std::string> fields;  // answer fields of every other command (no profile)
     bool epson = false;               // no ACK to commands, upper-case checksum digits
     bool upper_checksum = false;      // upper-case digits in normal mode too
     long answer_delay_ms = 0;         // time between the acknowledgement and the answer
     int keepalive_bytes = 0;          // DC2/DC4 bytes spread over the delay
+    long line_ms = 0;                 // with a profile: printing time of one line, with a
+                                      // keep-alive byte per line printed
+    int statprn_polls = 0;            // answers of "still busy" (STATPRN) before a command's own
+    int notices = 0;                  // print server: keep-alive notices before each answer
+    long notice_gap_ms = 10;          // print server: pause between two messages
     std::vector<FaultRule> faults;
     std::uint32_t seed = 1;
 };

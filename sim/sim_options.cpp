@@ -1,15 +1,19 @@
 #include "sim_options.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string_view>
+
+#include "printer_profiles.h"
 
 const char kSimUsage[] =
     R"(Usage: tallysim [OPTIONS]
 
 A stand-in fiscal printer. It speaks the packet protocol as a TCP server, the way an
-Ethernet-to-serial converter in front of a printer would, and answers every valid packet in the
-framing it came in (old or new protocol).
+Ethernet-to-serial converter in front of a printer would, or on a pseudo-terminal line, and
+answers every valid packet in the framing it came in (old or new protocol). With
+--print-server it is the print server of the console's network-client mode instead.
 
 Link:
   --host ADDR            address to listen on (default 127.0.0.1)
@@ -21,20 +25,49 @@ Link:
                          SIGUSR1 unplugs the line (the link goes, the client's port hangs
                          up), SIGUSR2 plugs it in again on the same path; the dropped
                          connection fault unplugs it for one second
+  --print-server         speak the print-server protocol on the TCP port instead of packets:
+                         a request is the raw command text, the answer one message "PPPP FS
+                         FFFF FS fields" (status words in hexadecimal), after any keep-alive
+                         notices ("DC4", "DC2"); each message is one write, messages are
+                         spaced a little so each arrives as one receive
+  --notices N            print server: N keep-alive notices before each answer (default 0)
+  --notice-gap MS        print server: pause between two messages (default 10)
+
+Model:
+  --printer NAME         be the printer model NAME, a model name of tallyterm -m (any case):
+                         its status and version answers, auxiliary status and document fields,
+                         its command set with a fiscal state (documents, items, payments,
+                         daily closes X and Z with their counters, non-fiscal documents, tax
+                         information 70h/71h; RG3561: accumulated reports 8Ah..8Dh and
+                         configuration ADh/AEh). Models that use Epson-style framing get it.
+                         Every TCP connection reaches the same printer.
+  --list-models          list the models --printer takes, with their family and region
+  --line-ms MS           with --printer: printing takes MS per line, with one keep-alive byte
+                         (or print-server notice) per line printed (default 0)
+  --statprn N            a command other than a status or version request keeps the printer
+                         busy: it is answered N times with the status answer (packets: command
+                         byte A1h; print server: "~STATPRN~"), the first time instead of its
+                         own answer, then to each local status request A1h, and the next A1h
+                         gets the command's own answer; any other command meanwhile is
+                         refused with fiscal status bit 14 (default 0)
 
 Printer:
   --epson                Epson-style framing: no ACK to commands, upper-case checksum digits
   --upper-checksum       upper-case checksum digits in normal mode too
-  --printer-status HEX   printer status word of every answer (default 0080)
-  --fiscal-status HEX    fiscal status word of every answer (default 0600)
-  --model NAME           model name answered to the version request 7Fh (default TALLYSIM)
+  --printer-status HEX   printer status word of every answer (default 0080; with --printer it
+                         follows the state unless given)
+  --fiscal-status HEX    fiscal status word of every answer (default 0600; with --printer it
+                         follows the state unless given)
+  --model NAME           model name answered to the version request 7Fh (default TALLYSIM;
+                         with --printer the model's own name unless given)
   --firmware TEXT        firmware field of the version answer (default 1.00)
-  --field TEXT           an answer field of every other command (repeatable, in order)
+  --field TEXT           without --printer: an answer field of every command but the status
+                         and version requests (repeatable, in order)
   --delay MS             time between acknowledgement and answer (default 0)
   --keepalive N          keep-alive bytes (DC4, DC2, ...) spread over that time (default 0)
 
-  The status request '*' answers the status words, the auxiliary status and the last document
-  number; A1h answers the status words with command byte A1h.
+  Without --printer the status request '*' answers the status words, the auxiliary status and
+  the count of other commands executed; A1h answers the status words with command byte A1h.
 
 Faults:
   --fault KIND[@N[,N...]|:P]
@@ -142,22 +175,48 @@ ParseResult ParseSimOptions(int argc, char** argv, SimOptions& options, std::str
          },
          {}},
         {"--epson", {}, [&] { printer.epson = true; }},
+        {"--print-server", {}, [&] { options.print_server = true; }},
+        {"--list-models", {}, [&] { options.list_models = true; }},
+        {"--printer",
+         [&](std::string_view v) { return (printer.profile = FindProfile(v)) != nullptr; },
+         {}},
+        {"--notices",
+         [&](std::string_view v) {
+             return ParseNumber(v, 0, 100000, n) && ((printer.notices = int(n)), true);
+         },
+         {}},
+        {"--notice-gap",
+         [&](std::string_view v) {
+             return ParseNumber(v, 0, 60000, n) && ((printer.notice_gap_ms = n), true);
+         },
+         {}},
+        {"--line-ms",
+         [&](std::string_view v) {
+             return ParseNumber(v, 0, 60000, n) && ((printer.line_ms = n), true);
+         },
+         {}},
+        {"--statprn",
+         [&](std::string_view v) {
+             return ParseNumber(v, 0, 1000000, n) && ((printer.statprn_polls = int(n)), true);
+         },
+         {}},
         {"--upper-checksum", {}, [&] { printer.upper_checksum = true; }},
         {"--printer-status",
          [&](std::string_view v) {
              return ParseNumber(v, 0, 0xFFFF, n, 16) &&
-                    ((printer.printer_status = unsigned(n)), true);
+                    ((printer.printer_status = unsigned(n)), printer.printer_status_given = true);
          },
          {}},
         {"--fiscal-status",
          [&](std::string_view v) {
              return ParseNumber(v, 0, 0xFFFF, n, 16) &&
-                    ((printer.fiscal_status = unsigned(n)), true);
+                    ((printer.fiscal_status = unsigned(n)), printer.fiscal_status_given = true);
          },
          {}},
         {"--model",
          [&](std::string_view v) {
              printer.model = v;
+             printer.model_given = true;
              return true;
          },
          {}},
@@ -224,9 +283,37 @@ ParseResult ParseSimOptions(int argc, char** argv, SimOptions& options, std::str
             value = argv[++i];
         }
         if (!found->set(value)) {
-            error = "bad value for " + std::string(arg) + ": " + std::string(value);
+            error =
+                arg == "--printer"
+                    ? "unknown printer model " + std::string(value) + " (--list-models lists them)"
+                    : "bad value for " + std::string(arg) + ": " + std::string(value);
             return ParseResult::kError;
         }
     }
+    if (options.print_server && !options.pty_path.empty()) {
+        error = "--print-server serves TCP, not a pseudo-terminal line";
+        return ParseResult::kError;
+    }
     return ParseResult::kRun;
+}
+
+void PrintModels(std::FILE* out) {
+    std::fprintf(out, "%-12s %3s  %-13s %-29s %s\n", "NAME", "ID", "FAMILY", "REGION",
+                 "VERSION ANSWER (NOTES)");
+    for (const PrinterProfile& profile : AllProfiles()) {
+        const FamilyTraits& traits = TraitsOf(profile.family);
+        std::string notes;
+        if (!traits.knows_version_request) notes += ", no version request";
+        if (traits.layout == StatusLayout::kChile) notes += ", status 53h, '*' unknown";
+        if (traits.epson) notes += ", Epson framing";
+        if (traits.statprn) notes += ", STATPRN";
+        std::string region = profile.region;
+        // Pad by characters, not bytes: the region names carry accented letters.
+        std::size_t shown = 0;
+        for (unsigned char c : region) shown += (c & 0xC0) != 0x80;
+        region.append(shown < 29 ? 29 - shown : 0, ' ');
+        std::fprintf(out, "%-12s %3d  %-13s %s \"%s\"%s%s%s\n", profile.name, profile.id,
+                     traits.name, region.c_str(), profile.reported, notes.empty() ? "" : " (",
+                     notes.empty() ? "" : notes.c_str() + 2, notes.empty() ? "" : ")");
+    }
 }

@@ -2,6 +2,7 @@
 #ifndef TALLYSIM_SIM_OPTIONS_H
 #define TALLYSIM_SIM_OPTIONS_H
 
+#include <cstdio>
 #include <string>
 
 #include "sim_config.h"
@@ -13,6 +14,8 @@ struct SimOptions {
     std::string port_file;           // TCP: the port is also written to this file
     std::string pty_path;            // pseudo-terminal line: link to the slave's path
     long baud = 0;                   // pseudo-terminal line: the only baud rate answered
+    bool print_server = false;       // TCP: the print-server protocol instead of packets
+    bool list_models = false;        // list the models and end
 };
 
 enum class ParseResult { kRun, kHelp, kError };
@@ -21,5 +24,8 @@ enum class ParseResult { kRun, kHelp, kError };
 ParseResult ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error);
 
 extern const char kSimUsage[];
+
+// The model list of --list-models.
+void PrintModels(std::FILE* out);
 
 #endif

@@ -1,7 +1,9 @@
 #include "tcp_server.h"
 
+#include "print_server.h"
 #include "printer_engine.h"
 #include "socket.h"
+#include "socket_writer.h"
 
 namespace {
 
@@ -9,10 +11,9 @@ constexpr long kPollSliceMs = 200;
 
 class SocketSink : public ByteSink {
   public:
-    explicit SocketSink(int sock) : sock_(sock) {}
+    SocketSink(int sock, const std::atomic<bool>& stop) : sock_(sock), stop_(stop) {}
     void Send(std::string_view bytes) override {
-        if (!dropped_ && SockWriteAll(sock_, bytes.data(), static_cast<int>(bytes.size())) != 0)
-            dropped_ = true;
+        if (!dropped_ && !WriteUnlessStopped(sock_, bytes, stop_)) dropped_ = true;
     }
     void Drop() override {
         SockShutdown(sock_);
@@ -22,10 +23,19 @@ class SocketSink : public ByteSink {
 
   private:
     int sock_;
+    const std::atomic<bool>& stop_;
     bool dropped_ = false;
 };
 
 }  // namespace
+
+TcpServer::TcpServer(const SimConfig& config, TcpProtocol protocol)
+    : config_(config), protocol_(protocol) {
+    // The print server always speaks for one printer; the converter's links share one when it
+    // is a given model.
+    if (config.profile != nullptr || protocol == TcpProtocol::kPrintServer)
+        printer_ = std::make_unique<FiscalPrinter>(config);
+}
 
 TcpServer::~TcpServer() {
     Stop();
@@ -42,22 +52,34 @@ int TcpServer::Listen(const std::string& address, unsigned short port) {
 void TcpServer::Run(const std::function<bool()>& keep_going) {
     unsigned index = 0;
     while (!stop_.load() && (!keep_going || keep_going())) {
+        Reap(false);
         int sock = SockAccept(listener_, kPollSliceMs);
         if (sock == -101) continue;
         if (sock < 0 || stop_.load()) {
             if (sock >= 0) SockClose(sock);
             break;
         }
-        std::lock_guard<std::mutex> guard(connections_lock_);
-        connections_.emplace_back(&TcpServer::Serve, this, sock, index++);
+        Connection& connection = connections_.emplace_back();
+        kept_.store(connections_.size());
+        connection.thread = std::thread([this, &connection, sock, n = index++] {
+            Serve(sock, n);
+            connection.finished.store(true);
+        });
     }
     stop_.store(true);
-    std::vector<std::thread> finished;
-    {
-        std::lock_guard<std::mutex> guard(connections_lock_);
-        finished.swap(connections_);
+    Reap(true);
+}
+
+void TcpServer::Reap(bool all) {
+    for (auto it = connections_.begin(); it != connections_.end();) {
+        if (all || it->finished.load()) {
+            it->thread.join();
+            it = connections_.erase(it);
+        } else {
+            ++it;
+        }
     }
-    for (std::thread& t : finished) t.join();
+    kept_.store(connections_.size());
 }
 
 void TcpServer::Start() {
@@ -71,8 +93,17 @@ void TcpServer::Stop() {
 }
 
 void TcpServer::Serve(int sock, unsigned index) {
-    PrinterEngine engine(config_, index);
-    SocketSink sink(sock);
+    if (protocol_ == TcpProtocol::kPrintServer) {
+        ServePrintServerConnection(sock, *printer_, config_, stop_);
+    } else {
+        ServePackets(sock, index);
+    }
+    SockClose(sock);
+}
+
+void TcpServer::ServePackets(int sock, unsigned index) {
+    PrinterEngine engine(config_, index, printer_.get());
+    SocketSink sink(sock, stop_);
     char buffer[2048];
     while (!stop_.load() && !sink.dropped()) {
         engine.Flush(PrinterEngine::Clock::now(), sink);
@@ -87,5 +118,4 @@ void TcpServer::Serve(int sock, unsigned index) {
         if (n <= 0) break;
         engine.Feed(buffer, static_cast<std::size_t>(n), PrinterEngine::Clock::now());
     }
-    SockClose(sock);
 }
