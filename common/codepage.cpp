@@ -113,6 +113,15 @@ std::size_t Utf8ToCp850(std::string_view in, char* out, std::size_t out_size) {
     return Finish(out, out_size, used);
 }
 
+std::size_t Utf8ToCp850Length(std::string_view in) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < in.size(); ++length) {
+        const std::size_t sequence = Utf8SequenceLength(in.substr(i), nullptr);
+        i += sequence > 0 ? sequence : 1;
+    }
+    return length;
+}
+
 std::size_t Cp850ToUtf8(std::string_view in, char* out, std::size_t out_size) {
     std::size_t used = 0;
     std::string piece;

@@ -34,6 +34,10 @@ void AppendUtf8(std::string& out, char32_t code_point);
 // sequence (attribute bytes such as F4h) are kept unchanged.
 std::size_t Utf8ToCp850(std::string_view in, char* out, std::size_t out_size);
 
+// Number of bytes Utf8ToCp850 makes of the whole of `in` (with room enough): one per valid
+// UTF-8 sequence and one per other byte.
+std::size_t Utf8ToCp850Length(std::string_view in);
+
 // CP850 -> UTF-8 (a printer's answer going back to an ANSI caller): every byte from 80h up is
 // converted.
 std::size_t Cp850ToUtf8(std::string_view in, char* out, std::size_t out_size);

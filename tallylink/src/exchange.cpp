@@ -57,18 +57,35 @@ std::size_t ConvertToPrinter(const char* command, char* out, std::size_t out_siz
     return n;
 }
 
-// Copies the command into the record's scratch; its length, or -1 when it does not fit.
+// Bytes the command takes on the wire in ANSI mode: the command code and the first F4h as
+// they are, everything else as converted.
+std::size_t ConvertedLength(const char* command) {
+    std::string_view text(command);
+    if (text.empty()) return 0;
+    std::size_t n = 1;
+    std::string_view rest = text.substr(1);
+    std::size_t attribute = rest.find(static_cast<char>(kAttributeByte));
+    if (attribute != std::string_view::npos) {
+        n += tally::codepage::Utf8ToCp850Length(rest.substr(0, attribute)) + 1;
+        rest = rest.substr(attribute + 1);
+    }
+    return n + tally::codepage::Utf8ToCp850Length(rest);
+}
+
+// Copies the command into the record's scratch; its length, or -1 when it does not fit. The
+// limit holds for the bytes that go on the wire, after the ANSI conversion.
 int PrepareCommand(int handle, const char* command) {
     char* out = scratch[handle].command;
-    std::size_t length = std::strlen(command);
-    if (length >= TALLY_BUFFER_SIZE) return -1;
-    if (Puertos[handle].OpenMode == 1) {
-        length = ConvertToPrinter(command, out, TALLY_BUFFER_SIZE);
+    const bool ansi = Puertos[handle].OpenMode == 1;
+    const std::size_t length = ansi ? ConvertedLength(command) : std::strlen(command);
+    const std::size_t limit = LoadSetting(New_Protocol) ? kMaxCommandNew : kMaxCommandOld;
+    if (length > limit) return -1;
+    if (ansi) {
+        ConvertToPrinter(command, out, TALLY_BUFFER_SIZE);
     } else {
         std::memcpy(out, command, length + 1);
     }
-    int limit = LoadSetting(New_Protocol) ? kMaxCommandNew : kMaxCommandOld;
-    return static_cast<int>(length) > limit ? -1 : static_cast<int>(length);
+    return static_cast<int>(length);
 }
 
 void SendControl(Puerto& p, unsigned char byte) {

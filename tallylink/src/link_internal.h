@@ -43,8 +43,8 @@ inline bool HandleInRange(int handle) {
     return handle >= 0 && handle < TALLY_PORT_COUNT;
 }
 
-// The record has been opened at least once (operations installed) and is TCP or has a serial
-// device handle; the handle must be in range.
+// The record has been opened at least once (its operations are installed), whatever its
+// device handle holds now; the handle must be in range.
 bool RecordIsInitialised(int handle);
 // The checks of the entry points that answer -2: the handle in range ("Error PortNumber %d")
 // and the record initialised ("Puerto no inicializado (%d)"); 0, or -2 after logging.

@@ -63,9 +63,11 @@ void PortInitialization() {
 }
 
 bool RecordIsInitialised(int handle) {
-    const Puerto& p = Puertos[handle];
-    if (p.Close == nullptr) return false;  // never opened: no operations installed
-    return p.IsTcp != 0 || p.ComHandle != 0;
+    // Opened at least once: the operations are installed. The device handle is no test here:
+    // 0 is a valid descriptor (a service runs with standard input closed), and a serial record
+    // whose device was closed again (TALLY_CLOSED_HANDLE) still counts, so that its operations
+    // report the closed device and can bring it back.
+    return Puertos[handle].Close != nullptr;
 }
 
 void SetOpenMode(int handle, int mode) {

@@ -112,6 +112,9 @@ int WaitAnswer(int handle, char* buffer, int size) {
     // The STX already takes one byte of the buffer and the NUL needs one at the end.
     int remaining = size - 1;
     unsigned char byte = 0;
+    // The answer is handed on as a NUL-terminated text, so a frame with a NUL inside cannot be
+    // delivered whole: it is read to its end and refused like a frame with a bad checksum.
+    bool has_nul = false;
     for (;;) {
         bool got = ReadByte(p, &byte);
         if (AbortIsRequested(p)) {
@@ -127,8 +130,14 @@ int WaitAnswer(int handle, char* buffer, int size) {
             buffer[pos + 1] = '\0';
             FISdebug("Resp: [%s]", buffer);
             sum = (sum + ctl::ETX) & 0xFFFF;
-            return Verif_CheckSum(handle, sum);
+            const int checked = Verif_CheckSum(handle, sum);
+            if (checked == 0 && has_nul) {
+                FISdebug("Byte NUL en la respuesta: paquete corrupto");
+                return -1;
+            }
+            return checked;
         }
+        if (byte == 0) has_nul = true;
         ++pos;
         if (--remaining <= 1) {
             buffer[pos] = '\0';

@@ -9,8 +9,9 @@
 // 6 (ACK), 21 (NAK), -1 (time-out or too much garbage), -10 (aborted). An answer that arrives
 // instead is read, checked and acknowledged (ACK or NAK), and the wait goes on.
 int GetAck(int handle);
-// 0 valid answer in `buffer` (STX through ETX, NUL-terminated); -1 bad checksum, overflow or
-// too much garbage; -4 time-out; -10 aborted; -18 NAK instead of an answer (Epson mode only).
+// 0 valid answer in `buffer` (STX through ETX, NUL-terminated); -1 bad checksum, a NUL byte
+// inside the frame, overflow or too much garbage; -4 time-out; -10 aborted; -18 NAK instead of
+// an answer (Epson mode only).
 int GetAnswer(int handle, char* buffer, int size);
 // Reads the rest of an answer whose STX has just arrived; results as GetAnswer.
 int WaitAnswer(int handle, char* buffer, int size);

@@ -1,5 +1,6 @@
 // Byte-exact exchanges against a scripted peer.
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -298,6 +299,95 @@ TEST_F(ExchangeTest, AnsiModeNeverConvertsTheCommandByte) {
     });
     int h = Open(peer.port(), 3000, 1);
     EXPECT_EQ(MandaPaqueteFiscal(h, "\xc3\xb1"), 0);
+}
+
+// ANSI mode: the length limit holds for the bytes that go on the wire, not for the caller's
+// UTF-8, which takes two bytes for every accented letter.
+TEST_F(ExchangeTest, AnsiModeLimitCountsTheConvertedBytes) {
+    const std::string e_acute = "\xc3\xa9";
+    struct Case {
+        int letters;  // "b" and this many é: 1 + letters bytes on the wire
+        int result;
+    };
+    for (Case c : {Case{600, 0}, Case{1015, 0}, Case{1016, -2}}) {
+        SCOPED_TRACE(c.letters);
+        std::string command = "b";
+        for (int i = 0; i < c.letters; ++i) command += e_acute;
+        const std::string wire = "b" + std::string(static_cast<std::size_t>(c.letters), '\x82');
+        FakePeer peer;
+        peer.Run([&](PeerConnection& conn) {
+            if (c.result != 0) {
+                EXPECT_TRUE(conn.Quiet(300)) << "a refused command must send nothing";
+                return;
+            }
+            EXPECT_TRUE(conn.ReadPacket() == Frame(0x22, wire)) << "not the converted packet";
+            conn.Send(kAck + Frame(0x22, "b" + kStatusFields));
+            EXPECT_EQ(conn.Read(1), kAck);
+        });
+        int h = Open(peer.port(), 3000, 1);
+        EXPECT_EQ(MandaPaqueteFiscal(h, command.c_str()), c.result);
+        peer.Join();
+        CloseComFiscal(h);
+        opened_.clear();
+    }
+}
+
+// An answer converted to UTF-8 and cut to the caller's buffer ends before a character that
+// does not fit whole.
+TEST_F(ExchangeTest, AnsiAnswerIsNeverCutInsideACharacter) {
+    FakePeer peer;
+    peer.Run([](PeerConnection& c) {
+        c.ReadPacket();
+        c.Send(kAck + Frame(0x22, "b" + kStatusFields + "\x1c" + "Se\xa4or"));
+        EXPECT_EQ(c.Read(1), kAck);
+    });
+    int h = Open(peer.port(), 3000, 1);
+    ASSERT_EQ(MandaPaqueteFiscal(h, "b"), 0);
+    const std::string whole =
+        "0080\x1c"
+        "0600\x1c"
+        "Se\xc3\xb1or";
+    struct Case {
+        unsigned size;
+        std::string text;
+    };
+    for (const Case& c : {Case{13, whole.substr(0, 12)}, Case{14, whole.substr(0, 12)},
+                          Case{15, whole.substr(0, 14)}, Case{100, whole}}) {
+        char buffer[100];
+        std::memset(buffer, 'x', sizeof buffer);
+        ASSERT_EQ(UltimaRespuesta(h, buffer, c.size), 0);
+        EXPECT_EQ(std::string(buffer), c.text) << "buffer of " << c.size;
+    }
+}
+
+// A NUL between STX and ETX cannot be handed over in a NUL-terminated answer: the frame is
+// refused like a bad checksum, and the answer sent again is the one returned.
+TEST_F(ExchangeTest, AnswerWithANulByteIsRefusedAndAwaitedAgain) {
+    for (bool before_ack : {false, true}) {
+        SCOPED_TRACE(before_ack ? "instead of the acknowledgement" : "after it");
+        FakePeer peer;
+        const std::string with_nul =
+            Frame(0x22, "*" + kStatusFields + "\x1c" + std::string("A\0B", 3));
+        const std::string good = Frame(0x22, "*" + kStatusFields + "\x1c" + "AxB");
+        peer.Run([&](PeerConnection& c) {
+            c.ReadPacket();
+            c.Send(before_ack ? with_nul : kAck + with_nul);
+            EXPECT_EQ(c.Read(1), kNak);
+            if (before_ack) c.Send(kAck);
+            c.Send(good);
+            EXPECT_EQ(c.Read(1), kAck);
+        });
+        int h = Open(peer.port());
+        EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
+        peer.Join();
+        EXPECT_EQ(Answer(h),
+                  "0080\x1c"
+                  "0600\x1c"
+                  "AxB");
+        EXPECT_NE(Log().find("Byte NUL en la respuesta"), std::string::npos);
+        CloseComFiscal(h);
+        opened_.clear();
+    }
 }
 
 TEST_F(ExchangeTest, LostAnswerIsAcknowledgedBeforeTheNextCommand) {

@@ -6,22 +6,12 @@
 
 namespace {
 
-// Waits until tallysim has written its port file.
-int WaitForPort(const std::string& path) {
-    for (int i = 0; i < 200; ++i) {
-        std::string text = ReadFile(path);
-        if (!text.empty() && text.back() == '\n') return std::stoi(text);
-        SleepMs(10);
-    }
-    return -1;
-}
-
 TEST(Programs, ExchangeThroughTheLibraryWithTallysim) {
     TempDir dir;
     ChildProcess sim(
         {BuildProgram("tallysim"), "--port-file", dir.File("port"), "--model", "PRUEBA"},
         dir.File("sim.out"));
-    int port = WaitForPort(dir.File("port"));
+    int port = WaitForPortFile(dir.File("port"));
     ASSERT_GT(port, 0);
     std::string log = dir.File("x.log");
     ChildProcess client({BuildProgram("tally-exchange"), "--tcp",

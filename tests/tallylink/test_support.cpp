@@ -110,3 +110,12 @@ std::string BuildProgram(const std::string& name) {
 void SleepMs(long ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+
+int WaitForPortFile(const std::string& path) {
+    for (int i = 0; i < 200; ++i) {
+        std::string text = ReadFile(path);
+        if (!text.empty() && text.back() == '\n') return std::stoi(text);
+        SleepMs(10);
+    }
+    return -1;
+}

@@ -75,6 +75,8 @@ class ChildProcess {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string BuildProgram(const std::string& name);  // TALLY_BUILD_DIR/bin/<name>
+// Waits up to 2 s for tallysim's --port-file to hold a whole line; the port, or -1.
+int WaitForPortFile(const std::string& path);
 void SleepMs(long ms);
 
 #endif
