@@ -10,13 +10,13 @@ void Amounts::Add(const Amounts& other) {
     total = RoundCents(total + other.total);
     exento = RoundCents(exento + other.exento);
     no_gravado = RoundCents(no_gravado + other.no_gravado);
-    gravado = RoundCents(gravado + other.gravado);
-    iva = RoundCents(iva + other.iva);
+    gravado += other.gravado;
+    iva += other.iva;
     tributos = RoundCents(tributos + other.tributos);
     for (const auto& [rate, tax] : other.by_rate) {
         TaxAmounts& mine = by_rate[rate];
-        mine.net = RoundCents(mine.net + tax.net);
-        mine.iva = RoundCents(mine.iva + tax.iva);
+        mine.net += tax.net;
+        mine.iva += tax.iva;
     }
     for (const auto& [name, amount] : other.tributos_by_name)
         tributos_by_name[name] = RoundCents(tributos_by_name[name] + amount);
@@ -28,16 +28,17 @@ void Amounts::AddTaxed(double gross, int rate, bool includes_tax) {
         return;
     }
     const double factor = rate / 10000.0;
-    // The tax is computed to more than cents, as a fiscal printer does: rounding happens in
-    // the totals, so the sum of rounded parts may differ from the total by a cent.
+    // Net and tax are kept to more than cents, as a fiscal printer does; an item priced
+    // without its tax is printed, and totalled, rounded to cents. So the rounded parts of a
+    // document may differ from its total by a few cents: the rounding adjustment.
     double net = includes_tax ? gross / (1.0 + factor) : gross;
     double tax = net * factor;
-    double sale = includes_tax ? gross : net + tax;
+    double sale = includes_tax ? gross : RoundCents(net + tax);
     TaxAmounts& line = by_rate[rate];
     line.net += net;
     line.iva += tax;
-    gravado = RoundCents(gravado + net);
-    iva = RoundCents(iva + tax);
+    gravado += net;
+    iva += tax;
     total = RoundCents(total + sale);
 }
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// Amounts are kept in currency units rounded to cents.
+// Amounts are in currency units; totals are rounded to cents, taxed parts are not (answers
+// show them rounded).
 double RoundCents(double amount);
 
 // Tax rates are keyed in hundredths of a percent (21.00 % is 2100).

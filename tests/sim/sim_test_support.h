@@ -36,6 +36,17 @@ struct TestPrinter {
     std::unique_ptr<FiscalPrinter> printer;
 };
 
+// Field `i` of an answer written as Run gives it (0 and 1 are the status words).
+inline std::string FieldOf(const std::string& answer, std::size_t i) {
+    std::size_t at = 0;
+    for (; i > 0; --i) {
+        at = answer.find('|', at);
+        if (at == std::string::npos) return "<missing>";
+        ++at;
+    }
+    return answer.substr(at, answer.find('|', at) - at);
+}
+
 // A command: opcode and fields separated by FS.
 inline std::string Cmd(char opcode, const std::vector<std::string>& fields = {}) {
     std::string text(1, opcode);
