@@ -63,6 +63,13 @@ int SockWriteAll(int sock, const char* buffer, int length);
 // nothing now), or -1 when the connection failed.
 int SockWriteSome(int sock, const char* buffer, int length);
 
+// Which messages the module prints on standard output. The library's set (the default) reports
+// bind, connect, send and receive failures; the console's set reports only a socket that cannot
+// be created ("socket error = %d, errno %d") and a connection refused after it started
+// ("Socket Error %d"), since the console shows its own texts for the rest.
+enum SockMessageSet { kSockMessagesLibrary = 0, kSockMessagesConsole = 1 };
+void SetSockMessageSet(SockMessageSet set);
+
 // Value of the first four characters read as hexadecimal digits, without validation.
 int xtoi(const char* text);
 

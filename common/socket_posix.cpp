@@ -18,6 +18,11 @@
 namespace {
 
 std::atomic<int> socket_layer_started{0};
+std::atomic<int> message_set{kSockMessagesLibrary};
+
+bool LibraryMessages() {
+    return message_set.load(std::memory_order_relaxed) == kSockMessagesLibrary;
+}
 
 sockaddr_in MakeAddress(unsigned long address, unsigned short port) {
     sockaddr_in sa{};
@@ -28,6 +33,10 @@ sockaddr_in MakeAddress(unsigned long address, unsigned short port) {
 }
 
 }  // namespace
+
+void SetSockMessageSet(SockMessageSet set) {
+    message_set.store(set, std::memory_order_relaxed);
+}
 
 int InitWinSock() {
     // POSIX sockets need no start-up; the flag only records that the layer was asked for.
@@ -42,7 +51,10 @@ int GetError() {
 int SockStream(unsigned short local_port) {
     if (InitWinSock() != 0) return -100;
     int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (sock < 0) return -1;
+    if (sock < 0) {
+        if (!LibraryMessages()) printf("socket error = %d, errno %d\n", sock, errno);
+        return -1;
+    }
     int on = 1;
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -94,7 +106,7 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
     sockaddr_in peer = MakeAddress(address, port);
     int rc = connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
     if (rc != 0 && errno != EINPROGRESS) {
-        printf("connect error %d\n", errno);
+        if (LibraryMessages()) printf("connect error %d\n", errno);
         return -108;
     }
     if (rc != 0) {
@@ -102,7 +114,7 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
         int pending = 0;
         socklen_t len = sizeof pending;
         if (getsockopt(sock, SOL_SOCKET, SO_ERROR, &pending, &len) != 0) {
-            printf("getsockopt error %d\n", errno);
+            if (LibraryMessages()) printf("getsockopt error %d\n", errno);
             return -108;
         }
         if (pending != 0) {
@@ -119,7 +131,7 @@ int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
     if (DoTimeout(sock, timeout_ms, kSockWaitWrite) < 0) return -101;
     ssize_t sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL);
     if (sent < 0) {
-        printf("send error %d\n", errno);
+        if (LibraryMessages()) printf("send error %d\n", errno);
         return -1;
     }
     return static_cast<int>(sent);
@@ -129,7 +141,7 @@ int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
     if (DoTimeout(sock, timeout_ms, kSockWaitRead) < 0) return -101;
     ssize_t got = recv(sock, buffer, static_cast<size_t>(size), 0);
     if (got <= 0) {
-        printf("recv error %d\n", got == 0 ? 0 : errno);
+        if (LibraryMessages()) printf("recv error %d\n", got == 0 ? 0 : errno);
         return -108;
     }
     return static_cast<int>(got);

@@ -10,6 +10,7 @@
 #include "answer_names.h"
 #include "cmds.h"
 #include "ipclient.h"
+#include "mr6000v100.h"
 #include "play.h"
 #include "split.h"
 #include "state.h"
@@ -206,6 +207,21 @@ const char* const* ChooseNames(const char* command, const char* const* fields, i
         if (n == 4 && parts[3][0] == 'C') {
             return EsImpresorVenezuela(Version) ? MR300VEV100::Resp_DailyCloseByDate_C
                                                 : M60880PAV100::Resp_DailyCloseByDate_C;
+        }
+    }
+    const bool rg3561 = Version == VER_MR6000AR_V100 || Version == VER_MR880AR_V100 ||
+                        Version == VER_PRN_RZ4000AR_V100 || Version == VER_PRN_7300AR_V100;
+    if (rg3561 && code >= 0x8A && code <= 0x8D && count > 2) {
+        switch (fields[2][0]) {
+            case '1':
+                return code == 0x8C ? MR6000V100::Resp_SendDocInfo_Detalle_DF
+                                    : MR6000V100::Resp_SendZetaInfo_Detalle_DF;
+            case '2':
+                return MR6000V100::Resp_SendZetaInfo_Detalle_DNFH;
+            case '3':
+                return MR6000V100::Resp_SendZetaInfo_Detalle_DNFHNoAcum;
+            case '4':
+                return MR6000V100::Resp_SendZetaInfo_Global;
         }
     }
     return names;

@@ -16,6 +16,7 @@
 #include "modelos.h"
 #include "play.h"
 #include "sending.h"
+#include "socket.h"
 #include "state.h"
 #include "tallylink.h"
 #include "utils.h"
@@ -370,6 +371,7 @@ int MainLoop() {
 
 int TallytermMain(int argc, char** argv) {
     if (argc > 0 && argv[0] != nullptr) program_name = argv[0];
+    SetSockMessageSet(kSockMessagesConsole);
     const StartOptions start = ScanOptions(argc, argv);
     if (UtilizarProtocoloEpson) SetModoEpson(1);
 
