@@ -18,7 +18,7 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
-# The main job: one exchange with the stand-in printer through the library.
+# The main job: the console on the stand-in printer, interactively.
 demo: build
 	scripts/demo $(BUILD)
 
