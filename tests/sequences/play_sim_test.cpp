@@ -9,7 +9,9 @@
 
 #include "console/console.h"
 #include "console/history.h"
+#include "ivas.h"
 #include "play.h"
+#include "printer_profiles.h"
 #include "recording_relay.h"
 #include "sending.h"
 #include "state.h"
@@ -131,6 +133,55 @@ TEST_F(PlaySimTest, AFailingCommandStopsEveryLevel) {
     EXPECT_EQ(commands, 2) << "neither the loop's second round nor the last line was tried";
     EXPECT_NE(screen.find("Error de comunicación con el impresor !"), std::string::npos);
     EXPECT_NE(screen.find("\nSecuencia ejecutada.\n"), std::string::npos);
+}
+
+// A ticket of ten nails played from a sequence with a loop, then the tax-rate detail of it:
+// ten at 0.07 net print as 0.80, while their net and tax round to 0.70 and 0.15.
+TEST_F(PlaySimTest, SequenceSellsAndTheTaxDetailShowsTheRoundingAdjustment) {
+    SimConfig config;
+    config.profile = FindProfile("510");
+    ASSERT_NE(config.profile, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Connect(config));
+    const std::string open =
+        "@\x1c"
+        "B\x1c"
+        "T";
+    const std::string nail =
+        "B\x1c"
+        "Clavo\x1c"
+        "1\x1c"
+        "0.07\x1c"
+        "21.00\x1c"
+        "M\x1c"
+        "0.0\x1c"
+        "0\x1c"
+        "B";
+    const std::string subtotal =
+        "C\x1c"
+        "P\x1c\x1c"
+        "0";
+    dir_.AddFile("ticket.seq", "// ticket de prueba\n" + open + "\n..beginloop Clavos\n" + nail +
+                                   "\n..endloop 10\n" + subtotal + "\nE\n");
+    Console::ScriptInput("ticket.seq\r\rx");
+    PlaySequence();
+    Console::CaptureOutput(200, 100);
+    Console::ScriptInput("x");
+    PedirIvas();
+
+    std::vector<std::string> expected = {open};
+    expected.insert(expected.end(), 10, nail);
+    expected.insert(expected.end(), {subtotal, "E", "p", "q", "q"});
+    EXPECT_EQ(CommandPackets(relay_->FromClient()), expected);
+    EXPECT_EQ(Console::CapturedOutput(),
+              "\nIvas de Documentos Fiscales\n"
+              "0080 0200  1         21.00         0.70         0.15         0.00         0.00 \n"
+              "\nTotales de Factura\n"
+              "0080 0200  5          0.80 \n"
+              "\nTotal DF Calculado  :         0.85\n"
+              "Ajuste por redondeo :        -0.05\n"
+              "\n(tener en cuenta que en documentos C el ajuste por redondeo\n"
+              "puede ser el IVA vendido)\n"
+              "\nPresione una tecla para continuar...\n");
 }
 
 }  // namespace
