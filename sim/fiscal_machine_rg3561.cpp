@@ -36,6 +36,7 @@ constexpr DocumentType kOpenable[] = {
 constexpr int kReportedOnly[] = {80, 904, 923, 940, 951, 952, 953};
 
 constexpr int kTique = 83;
+constexpr int kDailyCloseReport = 80;
 constexpr std::size_t kMaxRates = 10;
 constexpr std::size_t kMaxTributos = 11;
 
@@ -309,6 +310,8 @@ FiscalMachine::Fields FiscalMachine::Rg3561Close(bool z) {
     DayTotals day = day_;
     const std::string start_date = day_start_date_, start_time = day_start_time_;
     if (!DailyClose(z)) return {};
+    // The daily-close report is a document type of its own, numbered by the Z.
+    if (z) numbers_[kDailyCloseReport] = closes_.back().number;
     Amounts sales = day.Sum(DocKind::kFiscal), credits = day.Sum(DocKind::kCredit);
     Amounts homologated = day.Sum(DocKind::kHomologated);
     auto cancelled = [&](DocKind kind) {

@@ -62,6 +62,7 @@ TEST(Rg3561, DailyClosesAnswerTheirLayout) {
     EXPECT_EQ(FieldOf(x, 3), "1");
     EXPECT_EQ(x.substr(x.find("|121.00")), "|121.00|21.00|0.00|1|21.00|3.64|0.00|1|0");
     std::string z = p.Run(Cmd('9', {"Z"}));
+    EXPECT_EQ(p.Run(Cmd('*', {"80"})), "0080|0200|0000|2|0|80|1|0|0");  // the report of Z 1
     EXPECT_EQ(z.substr(0, 17), "0080|0200|Z|1|" + Today().substr(0, 3));
     EXPECT_EQ(z.substr(z.find('|', 15)),
               "|121.00|100.00|0.00|0.00|21.00|0.00|1|0|21.00|17.36|0.00|0.00|3.64|0.00|1|0|0.00|0");

@@ -1,0 +1,177 @@
+// tallysim's servers over their lifetime: thousands of short connections served and their
+// threads reaped, and a stop (Stop in-process, SIGTERM to the program) that ends in time even
+// while a client keeps sending and never reads.
+#include <future>
+
+#include "loopback_client.h"
+#include "sim_process.h"
+#include "sim_test_support.h"
+#include "tcp_server.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int kConnections = 2000;
+// Generous: the stop itself takes a fraction of a second, the machine may be loaded.
+constexpr auto kStopBound = std::chrono::seconds(20);
+
+// Packets of a command with a long answer, numbered so that no two in a row are alike.
+std::string CommandBatch() {
+    std::string batch;
+    for (unsigned char number = 0x20; number <= 0x7E; number += 2) batch += Frame(number, "b");
+    return batch;
+}
+
+// Sends until the connection takes nothing more for half a second: the server is then stuck
+// writing answers the client never reads. False when that never happens within the bound.
+bool FloodWithoutReading(int sock) {
+    const std::string batch = CommandBatch();
+    auto give_up = std::chrono::steady_clock::now() + kStopBound;
+    auto blocked_since = std::chrono::steady_clock::now();
+    bool blocked = false;
+    std::size_t at = 0;
+    while (std::chrono::steady_clock::now() < give_up) {
+        int n = SockWriteSome(sock, batch.data() + at, static_cast<int>(batch.size() - at));
+        if (n < 0) return false;
+        if (n > 0) {
+            at = (at + static_cast<std::size_t>(n)) % batch.size();
+            blocked = false;
+            continue;
+        }
+        if (!blocked) {
+            blocked = true;
+            blocked_since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - blocked_since >
+                   std::chrono::milliseconds(500)) {
+            return true;
+        }
+        DoTimeout(sock, 50, kSockWaitWrite);
+    }
+    return false;
+}
+
+TEST(Servers, ThousandsOfShortConnectionsAreServedAndReaped) {
+    SimConfig config;
+    TcpServer server(config);
+    int port = server.Listen("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    server.Start();
+    const std::string request = Frame(0x22, "*");
+    const std::string answer = "\x06" + Frame(0x22,
+                                              "*\x1c"
+                                              "0080\x1c"
+                                              "0600\x1c"
+                                              "0000\x1c"
+                                              "00000000");
+    std::size_t most_kept = 0;
+    for (int i = 0; i < kConnections; ++i) {
+        LoopbackClient client(port);
+        ASSERT_TRUE(client.connected()) << "connection " << i;
+        ASSERT_TRUE(client.Send(request));
+        ASSERT_EQ(client.ReceiveBytes(answer.size()), answer) << "connection " << i;
+        most_kept = std::max(most_kept, server.ConnectionThreads());
+    }
+    // Finished connections do not pile up: a handful at most wait to be reaped.
+    EXPECT_LT(most_kept, 64u);
+    server.Stop();
+    EXPECT_EQ(server.ConnectionThreads(), 0u);
+}
+
+TEST(Servers, StopEndsAConnectionWhoseClientNeverReads) {
+    SimConfig config;
+    config.fields = {std::string(8000, 'x')};
+    TcpServer server(config);
+    int port = server.Listen("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    server.Start();
+    LoopbackClient client(port);
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(FloodWithoutReading(client.sock()));
+    auto stopped = std::async(std::launch::async, [&] { server.Stop(); });
+    bool in_time = stopped.wait_for(kStopBound) == std::future_status::ready;
+    EXPECT_TRUE(in_time);
+    if (!in_time) SockShutdown(client.sock());  // lets a stuck server go, so the test ends
+}
+
+TEST(Servers, SigtermEndsTheProgramWhileAClientNeverReads) {
+    TempDir dir;
+    SimProcess sim({BuildProgram("tallysim"), "--port-file", dir.File("port"), "--field",
+                    std::string(8000, 'x')},
+                   dir.File("out"));
+    int port = -1;
+    for (int i = 0; i < 500 && port < 0; ++i) {
+        std::string text = ReadFile(dir.File("port"));
+        if (!text.empty() && text.back() == '\n')
+            port = std::stoi(text);
+        else
+            SleepMs(10);
+    }
+    ASSERT_GT(port, 0);
+    LoopbackClient client(port);
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(FloodWithoutReading(client.sock()));
+    sim.Terminate();
+    EXPECT_EQ(sim.WaitFor(std::chrono::milliseconds(kStopBound).count()), 0);
+}
+
+// The print server as a program: its options reach it.
+TEST(Servers, PrintServerProgram) {
+    TempDir dir;
+    SimProcess sim({BuildProgram("tallysim"), "--print-server", "--printer", "6000V100",
+                    "--notices", "2", "--notice-gap", "100", "--port-file", dir.File("port")},
+                   dir.File("out"));
+    int port = -1;
+    for (int i = 0; i < 500 && port < 0; ++i) {
+        std::string text = ReadFile(dir.File("port"));
+        if (!text.empty() && text.back() == '\n')
+            port = std::stoi(text);
+        else
+            SleepMs(10);
+    }
+    ASSERT_GT(port, 0);
+    LoopbackClient client(port);
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.Send("\x7f"));
+    EXPECT_EQ(client.Receive(), "DC4");
+    EXPECT_EQ(client.Receive(), "DC2");
+    EXPECT_EQ(client.Receive(),
+              "0080\x1c"
+              "0200\x1c"
+              "KDX/MR-6000F V: 01.00\x1c"
+              "KDX\x1c"
+              "KDX/MR-6000F\x1c"
+              "1.00\x1c"
+              "260101\x1c"
+              "RG3561");
+    sim.Terminate();
+    EXPECT_EQ(sim.WaitFor(20000), 0);
+    EXPECT_NE(ReadFile(dir.File("out")).find("(print server)"), std::string::npos);
+}
+
+TEST(Servers, CommandLinesOfTheNewOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* output;
+    };
+    const Case cases[] = {
+        {{"--list-models"}, 0, "6000v100      64  MR6000V100"},
+        {{"--printer", "nosuch"}, 2, "unknown printer model nosuch"},
+        {{"--printer"}, 2, "needs a value"},
+        {{"--print-server", "--pty", "/tmp/x"}, 2, "not a pseudo-terminal"},
+        {{"--statprn", "-1"}, 2, "bad value for --statprn"},
+        {{"--notices", "x"}, 2, "bad value for --notices"},
+        {{"--line-ms", "99999999"}, 2, "bad value for --line-ms"},
+        {{"--help"}, 0, "--print-server"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = {BuildProgram("tallysim")};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        SimProcess sim(argv, dir.File("out"));
+        EXPECT_EQ(sim.WaitFor(20000), c.status) << c.args[0];
+        EXPECT_NE(ReadFile(dir.File("out")).find(c.output), std::string::npos) << c.args[0];
+    }
+}
+
+}  // namespace
