@@ -263,6 +263,159 @@ TEST_F(TallytermTest, TerminationSignalEndsWithItsNumber) {
     EXPECT_TRUE(SameTerminalSettings(term_.Settings(), term_.InitialSettings()));
 }
 
+// Answers the prompt that contains `prompt` with `value`.
+#define ANSWER(prompt, value)                  \
+    do {                                       \
+        Expect(prompt);                        \
+        term_.Send(std::string(value) + "\r"); \
+    } while (0)
+
+TEST_F(TallytermTest, SellsAnItemAndClosesTheTicket) {
+    ASSERT_TRUE(sim_.StartLine({"--printer", kModel627, "--line-ms", "5"}));
+    RunOnLine({"-m", kModel627, "-s", "cmds.txt"});
+    term_.Send("2\r");
+    ANSWER("Nota de Débito B/C :", "B");
+    ANSWER("Slip :", "T");
+    Expect("Documento fiscal abierto");
+    term_.Send(" ");
+    Expect("Página 1/3");
+    term_.Send("4\r");
+    ANSWER("Descripción :", "Lapiz");
+    ANSWER("Cantidad", "1");
+    ANSWER("Monto (XXXXXX.XXXX) :", "10.00");
+    ANSWER("Tasa de IVA", "21.00");
+    ANSWER("Positiva :", "M");
+    ANSWER("porcentuales :", "0");
+    ANSWER("Identificador de Display :", "0");
+    ANSWER("Base Imponible :", "T");
+    Expect("Respuesta: [B");
+    term_.Send(" ");
+    Expect("Página 1/3");
+    term_.Send("b\r");
+    ANSWER("Descripción :", "Efectivo");
+    ANSWER("Monto (XXXXXX.XX) :", "10.00");
+    ANSWER("Devolución de pago :", "T");
+    ANSWER("Identificador de Display :", "0");
+    Expect("Respuesta: [D");
+    term_.Send(" ");
+    Expect("Página 1/3");
+    term_.Send("c\r");
+    Expect("Respuesta: [E");
+    Expect("Otra tecla para continuar...");
+    const std::string closed = term_.ScreenText();
+    EXPECT_EQ(closed.find("Documento fiscal abierto"), std::string::npos) << closed;
+    // The printer printed while closing: its keep-alive bytes were shown before the answer.
+    EXPECT_TRUE(closed.find("DC2 ") != std::string::npos ||
+                closed.find("DC4 ") != std::string::npos)
+        << closed;
+    term_.Send(" ");
+    EXPECT_EQ(Leave(), 0);
+    EXPECT_EQ(CountLines(File("cmds.txt")), 4);
+    EXPECT_NE(File("cmds.txt")
+                  .find(": B\x1cLapiz\x1c"
+                        "1\x1c"
+                        "10.00\x1c"
+                        "21.00\x1cM\x1c"
+                        "0\x1c"
+                        "0\x1cT\n"),
+              std::string::npos);
+}
+
+TEST_F(TallytermTest, StatprnLoopByHandThenAutomatic) {
+    ASSERT_TRUE(sim_.StartLine({"--printer", kModel627, "--statprn", "2"}));
+    RunOnLine({"-m", kModel627, "-s", "cmds.txt"});
+    term_.Send("2\r");
+    ANSWER("Nota de Débito B/C :", "B");
+    ANSWER("Slip :", "T");
+    Expect("reintentar la recepción de la respuesta");
+    term_.Send("x");  // ask once by hand: still busy
+    Expect("Comando  : [í]");
+    Expect("reintentar la recepción de la respuesta");
+    term_.Send("a");  // then automatically until the command's own answer comes
+    Expect("Respuesta: [@", kSlow);
+    Expect("Documento fiscal abierto");
+    term_.Send(" ");
+    EXPECT_EQ(Leave(), 0);
+    EXPECT_EQ(CountLines(File("cmds.txt")), 1);  // the status requests are not commands
+}
+
+TEST_F(TallytermTest, EscapeInsideTheStatprnLoopAbandonsTheCommand) {
+    ASSERT_TRUE(sim_.StartLine({"--printer", kModel627, "--statprn", "5"}));
+    RunOnLine({"-m", kModel627});
+    term_.Send("2\r");
+    ANSWER("Nota de Débito B/C :", "B");
+    ANSWER("Slip :", "T");
+    Expect("reintentar la recepción de la respuesta");
+    term_.Send(kEsc);
+    Expect("Página 1/3");
+    EXPECT_EQ(Leave(), 0);
+}
+
+struct Identification {
+    const char* name;
+    const char* printer;  // the stand-in's profile
+    std::string shown;    // the model in the menu header
+};
+
+class IdentificationTest : public TallytermTest,
+                           public ::testing::WithParamInterface<Identification> {};
+
+TEST_P(IdentificationTest, FindsTheModelWithoutBeingTold) {
+    ASSERT_TRUE(sim_.StartLine({"--printer", GetParam().printer}));
+    Run({"-p", sim_.LinePath()});
+    Expect(GetParam().shown, kSlow);
+    Expect("Comando :", kSlow);
+    EXPECT_EQ(Leave(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, IdentificationTest,
+    ::testing::Values(
+        // No version request: three status fields, or nine (Chile), or the model in a field.
+        Identification{"Series837", "837", "Imp: 837/170/486"},
+        Identification{"Chile", "chile", "Imp: chile"},
+        Identification{"Chile690C", "690c", "Imp: KDX/M-690C"},
+        // Epson-style framing: found by the retry in Epson mode, then by its version answer.
+        Identification{"EpsonPanama", "60880pav100", "Imp: KDX/MR-880FPA"}),
+    [](const ::testing::TestParamInfo<Identification>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(TallytermTest, PrintServerNoticesAndStatprnThroughTheStandIn) {
+    ASSERT_TRUE(sim_.StartTcp(
+        {"--print-server", "--printer", kModel627, "--notices", "2", "--statprn", "1"}));
+    Run({"-k", "-c", "127.0.0.1", "-r", std::to_string(sim_.Port()), "-m", kModel627});
+    Expect("Comando :");
+    term_.Send("1\r");
+    Expect("Respuesta: [0080");
+    const std::string status = term_.ScreenText();
+    EXPECT_TRUE(status.find("DC2 DC") != std::string::npos ||
+                status.find("DC4 DC") != std::string::npos)
+        << status;
+    term_.Send(" ");
+    Expect("Comando :");
+    term_.Send("2\r");
+    ANSWER("Nota de Débito B/C :", "B");
+    ANSWER("Slip :", "T");
+    Expect("~STATPRN~");
+    term_.Send("a");
+    Expect("Documento fiscal abierto", kSlow);
+    term_.Send(" ");
+    EXPECT_EQ(Leave(), 0);
+}
+
+TEST_F(TallytermTest, NetworkClientGivesUpOnASilentServer) {
+    ScriptedPrintServer server({{"DC2"}});  // a notice, then nothing for good
+    Run({"-k", "-c", "127.0.0.1", "-r", std::to_string(server.Port()), "-m", kModel627});
+    Expect("Comando :");
+    term_.Send("1\r");
+    Expect("DC2 ");
+    Expect("Error esperando la respuesta (Rc = -101)", kSlow);  // after 15 s
+    Expect("Error enviando el comando a 127.0.0.1:");
+    term_.Send(" ");
+    EXPECT_EQ(Leave(), 0);
+}
+
 struct StartFailure {
     const char* name;
     std::vector<std::string> args;  // "LINE" and "PORT" stand for the stand-in's line and port
