@@ -1,6 +1,10 @@
 #include "get_info_thread.h"
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "ip_helpers.h"
 
@@ -20,11 +24,13 @@ std::string GetMACAddress(TNetProbes& probes, const std::string& text, int timeo
 }
 
 TGetInfoThread::TGetInfoThread(std::shared_ptr<TScanRun> run, int startCount, int macTimeoutMs,
-                               THostList& list, TNetProbes& probes, TControllerMailbox& mailbox,
+                               int workers, THostList& list, TNetProbes& probes,
+                               TControllerMailbox& mailbox,
                                std::function<void(TInfoOutcome)> onFinished)
     : run_(std::move(run)),
       startCount_(startCount),
       macTimeoutMs_(macTimeoutMs),
+      workers_(std::max(workers, 1)),
       list_(list),
       probes_(probes),
       mailbox_(mailbox),
@@ -39,19 +45,42 @@ TInfoOutcome TGetInfoThread::Pass() {
     if (run_->InfoStop) return TInfoOutcome::Stopped;
     const size_t alive = list_.CountAlive();
     if (alive > 10 && startCount_ == 1 && alive == list_.Count()) return TInfoOutcome::Repeat;
-    for (size_t index = 0; index < list_.Count(); ++index) {
-        if (run_->InfoStop) return TInfoOutcome::Stopped;
-        const auto row = list_.Row(index);
-        if (!row) break;
-        if (!row->Alive) continue;
-        list_.SetCellInEpoch(index, kHostNameCell, GetHostNameOf(probes_, row->Address),
-                             run_->ListEpoch);
-        list_.SetCellInEpoch(index, kMacAddressCell,
-                             GetMACAddress(probes_, row->Address, macTimeoutMs_), run_->ListEpoch);
-        run_->Progress += static_cast<int>(kProgressMax / std::max<size_t>(alive, 1));
-        if (run_->Progress >= kProgressMax) break;
+    const int step = static_cast<int>(kProgressMax / std::max<size_t>(alive, 1));
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stopped{false};
+    // Each looker claims the next row, as the one-at-a-time walk would take it; a row's cells
+    // depend on that row alone, so the cells come out the same in any order.
+    const auto look = [&] {
+        for (;;) {
+            if (run_->InfoStop) {
+                stopped = true;
+                return;
+            }
+            const size_t index = next.fetch_add(1);
+            const auto row = list_.Row(index);
+            if (!row) return;  // past the end, or rows deleted meanwhile
+            if (!row->Alive) continue;
+            list_.SetCellInEpoch(index, kHostNameCell, GetHostNameOf(probes_, row->Address),
+                                 run_->ListEpoch);
+            list_.SetCellInEpoch(index, kMacAddressCell,
+                                 GetMACAddress(probes_, row->Address, macTimeoutMs_),
+                                 run_->ListEpoch);
+            run_->Progress += step;
+        }
+    };
+    std::vector<std::thread> helpers;
+    const size_t wanted =
+        std::min<size_t>(static_cast<size_t>(workers_), std::max<size_t>(alive, 1));
+    for (size_t i = 1; i < wanted; ++i) {
+        try {
+            helpers.emplace_back(look);
+        } catch (const std::system_error&) {
+            break;  // the system gives no more threads: the ones running do the work
+        }
     }
-    return TInfoOutcome::Completed;
+    look();
+    for (auto& helper : helpers) helper.join();
+    return stopped ? TInfoOutcome::Stopped : TInfoOutcome::Completed;
 }
 
 }  // namespace hsweep

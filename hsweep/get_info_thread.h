@@ -1,6 +1,10 @@
 // TGetInfoThread, the host-information phase: one pass over the result list that fills the
 // "Host Name" cell by a reverse lookup and the "MAC Address" cell from the link of every host
 // that answered. It hands its outcome to the controller thread and ends without waiting.
+//
+// Lookups mostly wait (for a resolver, for an ARP answer), so up to `workers` rows are looked
+// up at once by helper threads of the pass; each row gets the same cells as in a walk one row
+// at a time. A Stop seen by any of them ends the pass as Stopped.
 #pragma once
 
 #include <functional>
@@ -27,9 +31,10 @@ std::string GetMACAddress(TNetProbes& probes, const std::string& text, int timeo
 
 class TGetInfoThread {
   public:
-    // startCount is the controller's StartCount of this scan (1 for the first of the process).
-    TGetInfoThread(std::shared_ptr<TScanRun> run, int startCount, int macTimeoutMs, THostList& list,
-                   TNetProbes& probes, TControllerMailbox& mailbox,
+    // startCount is the controller's StartCount of this scan (1 for the first of the process);
+    // workers the rows looked up at once (1: one after the other).
+    TGetInfoThread(std::shared_ptr<TScanRun> run, int startCount, int macTimeoutMs, int workers,
+                   THostList& list, TNetProbes& probes, TControllerMailbox& mailbox,
                    std::function<void(TInfoOutcome)> onFinished);
 
     void Execute();
@@ -40,6 +45,7 @@ class TGetInfoThread {
     std::shared_ptr<TScanRun> run_;
     int startCount_;
     int macTimeoutMs_;
+    int workers_;
     THostList& list_;
     TNetProbes& probes_;
     TControllerMailbox& mailbox_;

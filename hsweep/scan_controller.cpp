@@ -148,8 +148,8 @@ void TScanController::StartInfoPhase() {
     run_->InfoStop = false;
     const std::shared_ptr<TScanRun> run = run_;
     auto thread = std::make_shared<TGetInfoThread>(
-        run, startCount_, std::max(settings_.IPTimeout, 0), list_, probes_, mailbox_,
-        [this, run](TInfoOutcome outcome) { InfoPhaseDone(run, outcome); });
+        run, startCount_, std::max(settings_.IPTimeout, 0), settings_.InfoWorkers, list_, probes_,
+        mailbox_, [this, run](TInfoOutcome outcome) { InfoPhaseDone(run, outcome); });
     StartPhaseThread("information thread", [thread] { thread->Execute(); });
 }
 
@@ -202,8 +202,9 @@ void TScanController::StartPortPhase() {
     view_.SetStatus("Scanning IP Port...");
     SetProgress(0);
     const std::shared_ptr<TScanRun> run = run_;
-    auto thread = std::make_shared<TScanTcpPortThread>(
-        run, settings_.PortList, settings_.PortTimeout, list_, probes_, mailbox_);
+    auto thread =
+        std::make_shared<TScanTcpPortThread>(run, settings_.PortList, settings_.PortTimeout,
+                                             settings_.PortWorkers, list_, probes_, mailbox_);
     thread->OnProbe = [this, run](const TScanStatus& status) {
         // The colon is U+FF1A FULLWIDTH COLON, as the window has always shown it.
         if (IsCurrent(run)) view_.SetStatus("Scanning " + status.IP + " Port：" + status.Port);

@@ -1,6 +1,9 @@
-// TScanTcpPortThread, the port phase: probes every port of the port list on every alive row,
-// one probe at a time, each lasting the full port time-out. Its three events run on the
-// controller thread while the thread waits.
+// TScanTcpPortThread, the port phase: probes every port of the port list on every alive row.
+// With one worker (the window's way) probes run one at a time, each lasting the full port
+// time-out, and the three events run on the controller thread while the thread waits. With
+// more workers up to that many probes run at once, each ending as soon as its connection
+// completes or fails; a row's open ports are still appended in the list's order, once all of
+// the row's probes (or, after Stop, the ones that ran) are done.
 #pragma once
 
 #include <functional>
@@ -24,7 +27,7 @@ struct TScanStatus {
 class TScanTcpPortThread {
   public:
     TScanTcpPortThread(std::shared_ptr<TScanRun> run, const std::string& portListText,
-                       int timeoutMs, THostList& list, TNetProbes& probes,
+                       int timeoutMs, int workers, THostList& list, TNetProbes& probes,
                        TControllerMailbox& mailbox);
 
     std::function<void(const TScanStatus&)> OnProbe;  // before each probe
@@ -35,6 +38,8 @@ class TScanTcpPortThread {
     void Execute();
 
   private:
+    void ProbeOneAtATime(size_t rows);
+    void ProbeManyAtOnce(size_t rows);
     // Probes the row's ports; false when Stop came.
     bool ProbeRow(const std::string& address);
     bool ProbePort(uint32_t target, const std::string& port);
@@ -42,6 +47,7 @@ class TScanTcpPortThread {
     std::shared_ptr<TScanRun> run_;
     std::vector<std::string> ports_;
     int timeoutMs_;
+    int workers_;
     THostList& list_;
     TNetProbes& probes_;
     TControllerMailbox& mailbox_;

@@ -70,6 +70,14 @@ class ControllerTest : public ::testing::Test {
         settings_.PortTimeout = 0;
     }
 
+    // A failed assertion must not leave a thread held at a gate: the controller waits for its
+    // threads when it goes.
+    void TearDown() override {
+        net_->PingGate.Open();
+        net_->LookupGate.Open();
+        net_->PortGate.Open();
+    }
+
     TScanController& Controller() {
         if (!controller_) controller_ = std::make_unique<TScanController>(view_, settings_, *net_);
         return *controller_;
@@ -238,14 +246,14 @@ TEST_F(ControllerTest, StopDuringTheInformationPhaseEmptiesTheList) {
     net_->LookupGate.Close();
     view_.Range = {"10.0.0.1", "10.0.0.4"};
     Controller().StartScan();
-    ASSERT_TRUE(WaitFor([&] { return net_->LookupGate.Arrived() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return net_->LookupGate.Arrived() == 2; }));  // both at once
     EXPECT_EQ(view_.Statuses.back(), "Scanning IP Information...");
     Controller().StopScan();
     EXPECT_EQ(view_.Statuses.back(), "Scan Finish!");
     net_->LookupGate.Open();
     ASSERT_TRUE(WaitFor([&] { return Controller().Idle(); }));
     EXPECT_EQ(Controller().List().Count(), 0u);
-    EXPECT_EQ(net_->Lookups(), 1);
+    EXPECT_EQ(net_->Lookups(), 2);
     EXPECT_TRUE(net_->Probed().empty());  // no port phase after Stop
     EXPECT_EQ(view_.Statuses.back(), "Scan Finish!");
 }
@@ -282,6 +290,72 @@ TEST_F(ControllerTest, InformationPhaseFillsNamesMacsAndMarks) {
     EXPECT_EQ(rows[1].Cells, (Cells{"N/A", "N/A", "N/A", "N/A", ""}));
     EXPECT_EQ(rows[2].Cells, (Cells{"N/S", "N/S", "N/S", "N/S", ""}));
     EXPECT_EQ(net_->Lookups(), 2);  // alive rows only
+}
+
+// Lookups of many hosts run at once, at most InfoWorkers of them, and every row gets the cells
+// that the walk one row at a time gives it.
+TEST_F(ControllerTest, InformationPhaseLooksUpHostsAtOnceWithTheSameCells) {
+    settings_.OnlyScanIP = false;
+    std::vector<std::vector<THostRow>> results;
+    for (int workers : {1, 16}) {
+        settings_.InfoWorkers = workers;
+        for (int i = 1; i <= 40; ++i) {
+            if (i % 7 != 0) net_->Alive.insert(A("10.0.0.0") + i);
+            if (i % 3 == 0) net_->HostNames[A("10.0.0.0") + i] = "host" + std::to_string(i);
+            if (i % 4 == 0)
+                net_->Macs[A("10.0.0.0") + i] = "00:00:00:00:00:" + std::to_string(10 + i);
+        }
+        net_->LookupGate.Close();
+        view_.Range = {"10.0.0.1", "10.0.0.40"};
+        Controller().StartScan();
+        ASSERT_TRUE(WaitFor([&] { return net_->LookupGate.Arrived() == workers; }));
+        net_->LookupGate.Open();
+        ASSERT_TRUE(WaitFor([&] { return view_.Ended == 1 && Controller().Idle(); }));
+        EXPECT_EQ(net_->MostLookupsAtOnce(), workers);
+        EXPECT_EQ(net_->Lookups(), 35);
+        results.push_back(Controller().List().Rows());
+        Fresh();
+    }
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[0][2].Cells[kHostNameCell], "host3");
+    EXPECT_EQ(results[0][6].Cells[kHostNameCell], "N/S");
+}
+
+// With several port workers, probes overlap, yet each row lists its open ports in the list's
+// order, as one worker would.
+TEST_F(ControllerTest, PortWorkersProbeAtOnceAndKeepTheCellsOrder) {
+    settings_.ScanPort = true;
+    settings_.PortList = "80, 443, 021, 65557, 9, 22";
+    std::vector<std::vector<THostRow>> results;
+    for (int workers : {1, 4}) {
+        net_->Alive = {A("10.0.0.1"), A("10.0.0.2"), A("10.0.0.4")};
+        net_->OpenPorts = {{A("10.0.0.1"), 9},  {A("10.0.0.1"), 80}, {A("10.0.0.1"), 443},
+                           {A("10.0.0.2"), 21}, {A("10.0.0.4"), 22}, {A("10.0.0.4"), 9}};
+        settings_.PortWorkers = workers;
+        Scan("10.0.0.1", "10.0.0.5");
+        results.push_back(Controller().List().Rows());
+        EXPECT_EQ(net_->Probed().size(), 18u);
+        EXPECT_LE(net_->MostProbesAtOnce(), workers);
+        Fresh();
+    }
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(results[1][0].Cells[kPortCell], "80,443,9");
+    EXPECT_EQ(results[1][1].Cells[kPortCell], "021,65557");
+    EXPECT_EQ(results[1][3].Cells[kPortCell], "9,22");
+
+    settings_.PortWorkers = 4;
+    net_->Alive = {A("10.0.0.1")};
+    net_->OpenPorts = {{A("10.0.0.1"), 80}, {A("10.0.0.1"), 9}};
+    net_->PortGate.Close();
+    view_.Range = {"10.0.0.1", "10.0.0.1"};
+    Controller().StartScan();
+    ASSERT_TRUE(WaitFor([&] { return net_->PortGate.Arrived() == 4; }));
+    EXPECT_EQ(net_->MostProbesAtOnce(), 4);
+    Controller().StopScan();
+    net_->PortGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return Controller().Idle(); }));
+    EXPECT_EQ(net_->Probed().size(), 4u) << "no probe starts after Stop";
+    EXPECT_EQ(Controller().List().Rows()[0].Cells[kPortCell], "80") << "found before Stop";
 }
 
 TEST_F(ControllerTest, PortPhaseAppendsOpenPortsAsTyped) {
@@ -364,7 +438,7 @@ TEST_F(ControllerTest, StopDuringTheInformationPhaseKeepsACustomList) {
     net_->Alive = {A("10.0.0.1"), A("10.0.0.2")};
     net_->LookupGate.Close();
     Controller().StartScan();
-    ASSERT_TRUE(WaitFor([&] { return net_->LookupGate.Arrived() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return net_->LookupGate.Arrived() == 2; }));
     Controller().StopScan();
     net_->LookupGate.Open();
     ASSERT_TRUE(WaitFor([&] { return Controller().Idle(); }));

@@ -1,5 +1,7 @@
 #include "fake_network.h"
 
+#include <algorithm>
+
 namespace hsweep::testing {
 
 void TGate::Close() {
@@ -84,12 +86,27 @@ std::optional<uint32_t> TFakeNetwork::ResolveName(const std::string& name) {
     return found->second;
 }
 
+int TFakeNetwork::MostLookupsAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostLookups_;
+}
+
+int TFakeNetwork::MostProbesAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostProbes_;
+}
+
 std::string TFakeNetwork::ReverseLookup(uint32_t address) {
     {
         std::lock_guard lock(mutex_);
         ++lookups_;
+        mostLookups_ = std::max(mostLookups_, ++lookupsNow_);
     }
     LookupGate.Pass();
+    {
+        std::lock_guard lock(mutex_);
+        --lookupsNow_;
+    }
     const auto found = HostNames.find(address);
     return found == HostNames.end() ? "" : found->second;
 }
@@ -103,8 +120,13 @@ TPortAnswer TFakeNetwork::ProbeTcpPort(uint32_t address, uint16_t port, int) {
     {
         std::lock_guard lock(mutex_);
         probed_.emplace_back(address, port);
+        mostProbes_ = std::max(mostProbes_, ++probesNow_);
     }
     PortGate.Pass();
+    {
+        std::lock_guard lock(mutex_);
+        --probesNow_;
+    }
     return OpenPorts.count({address, port}) ? TPortAnswer::Open : TPortAnswer::Closed;
 }
 

@@ -48,6 +48,9 @@ class TFakeNetwork : public TNetProbes {
     std::vector<std::pair<uint32_t, uint16_t>> Probed() const;
     int EchoOpened() const;
     int Lookups() const;
+    // The most reverse lookups, and port probes, that were in progress at one time.
+    int MostLookupsAtOnce() const;
+    int MostProbesAtOnce() const;
 
     std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) override;
     std::optional<uint32_t> ResolveName(const std::string& name) override;
@@ -64,6 +67,8 @@ class TFakeNetwork : public TNetProbes {
     std::vector<std::pair<uint32_t, uint16_t>> probed_;
     int echoOpened_ = 0;
     int lookups_ = 0;
+    int lookupsNow_ = 0, mostLookups_ = 0;
+    int probesNow_ = 0, mostProbes_ = 0;
 };
 
 }  // namespace hsweep::testing

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <signal.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -71,8 +74,9 @@ class CliSweepTest : public NamespaceTest {
         if (!config_.empty()) std::filesystem::remove_all(config_);
     }
 
-    // Runs the scanner inside the scanner namespace with settings of its own.
-    std::map<std::string, Row> Sweep(std::vector<std::string> args) {
+    // The command line that runs the scanner inside the scanner namespace with settings of
+    // its own.
+    std::vector<std::string> Command(const std::vector<std::string>& args) const {
         std::vector<std::string> argv{"env",
                                       "XDG_CONFIG_HOME=" + config_,
                                       "HOME=" + config_,
@@ -80,13 +84,40 @@ class CliSweepTest : public NamespaceTest {
                                       "netns",
                                       "exec",
                                       network().scanner(),
-                                      cli_,
-                                      "--json"};
+                                      cli_};
         argv.insert(argv.end(), args.begin(), args.end());
+        return argv;
+    }
+
+    // Runs the scanner with --json; its rows by address.
+    std::map<std::string, Row> Sweep(std::vector<std::string> args, int status = 0,
+                                     const std::string& input = "") {
+        args.insert(args.begin(), "--json");
         std::string json;
-        EXPECT_EQ(0, RunProgram(argv, &json));
+        EXPECT_EQ(status, RunProgram(Command(args), &json, input));
+        output_ = json;
         return ParseRows(json);
     }
+
+    // Name lookups of the scanner: its own hosts file, and a resolver on the namespace's
+    // loopback where nothing answers, so nothing is asked outside.
+    void KeepNamesInside() {
+        ASSERT_TRUE(network().WriteScannerEtc("hosts",
+                                              "127.0.0.1 localhost\n"
+                                              "10.201.0.2 peer.test\n"
+                                              "10.201.0.3 peer2.test\n"));
+        ASSERT_TRUE(network().WriteScannerEtc(
+            "resolv.conf", "nameserver 127.0.0.1\noptions timeout:1 attempts:1\n"));
+        ASSERT_TRUE(network().WriteScannerEtc("nsswitch.conf", "hosts: files dns\n"));
+    }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::string path = config_ + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::string output_;
 
     const std::string cli_ = TALLY_BUILD_DIR "/bin/hsweep-cli";
     std::string config_;
@@ -164,6 +195,99 @@ TEST_F(CliSweepTest, PortCellListsOpenPortsAsTyped) {
     EXPECT_EQ("0" + a + "," + b + "," + std::to_string(open_a + 65536),
               rows["127.0.0.1"].at("port"))
         << "ports: " << ports;
+}
+
+// SIGTERM (as `timeout` sends it) stops the scan like Ctrl+C: what was found is printed.
+TEST_F(CliSweepTest, SigtermPrintsWhatWasFound) {
+    LoopbackPort sockets;
+    uint16_t open;
+    {
+        HSWEEP_ENTER_NETNS(network().scanner());
+        open = sockets.Open();
+    }
+    // The open port first, then a thousand probes of a whole second each.
+    RunningProgram scanner =
+        StartProgram(Command({"--json", "127.0.0.1", "--only-ip", "--ports",
+                              std::to_string(open) + ", 1-1000", "--port-timeout", "1000"}));
+    ASSERT_GT(scanner.pid, 0);
+    const bool probed = sockets.AwaitConnection(60000);
+    if (probed) kill(scanner.pid, SIGTERM);
+    std::string json;
+    const int status = FinishProgram(scanner, &json);
+    ASSERT_TRUE(probed) << "the port phase never reached the open port";
+    EXPECT_EQ(status, 0) << json;
+    EXPECT_NE(json.find("\"stopped\":true"), std::string::npos) << json;
+    auto rows = ParseRows(json);
+    ASSERT_EQ(1u, rows.count("127.0.0.1")) << json;
+    EXPECT_EQ("true", rows["127.0.0.1"].at("alive"));
+    EXPECT_EQ(std::to_string(open), rows["127.0.0.1"].at("port"));
+}
+
+// A custom list whose more than ten hosts all answer is swept again by the first-scan repeat,
+// and keeps its rows.
+TEST_F(CliSweepTest, CustomListOfLiveHostsKeepsItsRows) {
+    std::string list = "[IP List]\nCount=12\n";
+    for (int i = 1; i <= 12; ++i)
+        list += std::to_string(i) + "=127.0.0." + std::to_string(i) + "\n";
+    const std::string lst = Write("live.lst", list);
+    const std::string saved = config_ + "/saved.lst";
+    auto rows = Sweep({"--list", lst, "--only-ip", "--save-list", saved});
+    EXPECT_EQ(rows.size(), 12u) << output_;
+    for (const auto& [ip, row] : rows) EXPECT_EQ("true", row.at("alive")) << ip;
+    std::ifstream file(saved);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("Count=12"), std::string::npos) << text.str();
+}
+
+// Several targets of every form, names resolved from the namespace's own hosts file.
+TEST_F(CliSweepTest, TargetsOfEveryFormMakeOneList) {
+    KeepNamesInside();
+    auto rows = Sweep({"peer.test", "10.201.0.3/32", "10.201.0.5-4", "nowhere.test", "--only-ip",
+                       "--timeout", "300"});
+    EXPECT_EQ(rows.size(), 4u) << output_;
+    const struct {
+        const char* ip;
+        const char* alive;
+    } expected[] = {{"10.201.0.2", "true"},
+                    {"10.201.0.3", "true"},
+                    {"10.201.0.4", "false"},
+                    {"10.201.0.5", "false"}};
+    for (const auto& e : expected) EXPECT_EQ(e.alive, rows[e.ip]["alive"]) << e.ip;
+    EXPECT_NE(output_.find("\"list\":null"), std::string::npos);
+
+    Sweep({"nowhere.test"}, 2);  // nothing left to sweep
+}
+
+TEST_F(CliSweepTest, AddressesFromStandardInput) {
+    auto rows = Sweep({"-f", "-", "--only-ip", "--timeout", "300"}, 0,
+                      "# the lab\n10.201.0.2\n\n10.202.0.5   # silent\n\t\n");
+    EXPECT_EQ(rows.size(), 2u) << output_;
+    EXPECT_EQ("true", rows["10.201.0.2"]["alive"]);
+    EXPECT_EQ("false", rows["10.202.0.5"]["alive"]);
+}
+
+TEST_F(CliSweepTest, ExitStatusTellsWhetherAnyHostAnswered) {
+    EXPECT_EQ(1, RunProgram(Command({"10.202.0.5", "10.202.0.6", "--timeout", "200"})));
+    std::string alive;
+    EXPECT_EQ(0, RunProgram(Command({"10.201.0.1-4", "--alive", "--only-ip", "--timeout", "300"}),
+                            &alive));
+    EXPECT_EQ(alive, "10.201.0.1\n10.201.0.2\n10.201.0.3\n") << "addresses alone, one per line";
+}
+
+// The vendor of the peer's MAC address, from a registry file of the test's own.
+TEST_F(CliSweepTest, VendorFromTheOuiRegistry) {
+    const std::string mac = network().PeerMac();
+    ASSERT_EQ(mac.size(), 17u);
+    std::string prefix;
+    for (size_t i : {0, 1, 3, 4, 6, 7}) prefix += static_cast<char>(std::toupper(mac[i]));
+    const std::string oui = Write("oui.csv",
+                                  "Registry,Assignment,Organization Name,Organization Address\n"
+                                  "MA-L," +
+                                      prefix + ",\"Peer Test Maker, Ltd.\",Lab\n");
+    auto rows = Sweep({"10.201.0.2", "10.201.0.9", "--oui", oui, "--timeout", "300"});
+    EXPECT_EQ("Peer Test Maker, Ltd.", rows["10.201.0.2"]["vendor"]) << output_;
+    EXPECT_EQ("", rows["10.201.0.9"]["vendor"]);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ class LoopbackPort {
     // A listener: its port answers.
     uint16_t Open() { return Listen(SOMAXCONN); }
 
+    // True once a connection waits on the listener made last by Open.
+    bool AwaitConnection(int timeout_ms) {
+        pollfd waiting{fds_.back(), POLLIN, 0};
+        return poll(&waiting, 1, timeout_ms) == 1;
+    }
+
     // A port nothing listens on: the kernel refuses.
     uint16_t Closed() {
         const int fd = Track(socket(AF_INET, SOCK_STREAM, 0));

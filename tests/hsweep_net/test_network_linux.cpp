@@ -2,26 +2,30 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace hsweep::net::testing {
 
-int RunProgram(const std::vector<std::string>& argv, std::string* output) {
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return -1;
-    const pid_t child = fork();
-    if (child < 0) {
+RunningProgram StartProgram(const std::vector<std::string>& argv, const std::string& input) {
+    int out[2], in[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return {};
+    if (pipe2(in, O_CLOEXEC) != 0) {
         close(out[0]);
         close(out[1]);
-        return -1;
+        return {};
     }
+    const pid_t child = fork();
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
+        dup2(in[0], STDIN_FILENO);
         const int null = open("/dev/null", O_WRONLY);
         if (null >= 0) dup2(null, STDERR_FILENO);
         std::vector<char*> args;
@@ -31,18 +35,41 @@ int RunProgram(const std::vector<std::string>& argv, std::string* output) {
         _exit(127);
     }
     close(out[1]);
+    close(in[0]);
+    if (child < 0) {
+        close(out[0]);
+        close(in[1]);
+        return {};
+    }
+    // Small inputs fit the pipe; the child reads them when it likes (or never: then the write
+    // must not kill the test).
+    signal(SIGPIPE, SIG_IGN);
+    [[maybe_unused]] const auto written = write(in[1], input.data(), input.size());
+    close(in[1]);
+    return {child, out[0]};
+}
+
+int FinishProgram(RunningProgram& program, std::string* output) {
+    if (program.pid < 0) return -1;
     std::string text;
     char chunk[4096];
     ssize_t got;
-    while ((got = read(out[0], chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)) {
+    while ((got = read(program.output, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR)) {
         if (got > 0) text.append(chunk, static_cast<size_t>(got));
     }
-    close(out[0]);
+    close(program.output);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(program.pid, &status, 0) < 0 && errno == EINTR) {
     }
+    program.pid = -1;
     if (output) *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunProgram(const std::vector<std::string>& argv, std::string* output,
+               const std::string& input) {
+    RunningProgram program = StartProgram(argv, input);
+    return FinishProgram(program, output);
 }
 
 bool Ip(const std::vector<std::string>& args, std::string* output) {
@@ -98,7 +125,18 @@ bool TestNetwork::Build() {
            0;
 }
 
+bool TestNetwork::WriteScannerEtc(const std::string& name, const std::string& text) {
+    const std::filesystem::path folder = "/etc/netns/" + scanner_;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream file(folder / name, std::ios::trunc);
+    file << text;
+    return !error && file.good();
+}
+
 TestNetwork::~TestNetwork() {
+    std::error_code error;
+    std::filesystem::remove_all("/etc/netns/" + scanner_, error);
     // Removing a namespace removes its end of the veth pair, and with it the other end.
     Ip({"netns", "del", scanner_});
     Ip({"netns", "del", peer_});

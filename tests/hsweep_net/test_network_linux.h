@@ -36,8 +36,18 @@ constexpr const char* kPeerInterface = "hsv1";
 constexpr const char* kScannerInterface = "hsv0";
 
 // Runs a program (no shell) and returns its exit status, -1 when it could not run; its
-// standard output goes to *output when given.
-int RunProgram(const std::vector<std::string>& argv, std::string* output = nullptr);
+// standard output goes to *output when given, input to its standard input.
+int RunProgram(const std::vector<std::string>& argv, std::string* output = nullptr,
+               const std::string& input = "");
+
+// A program started and not yet waited for.
+struct RunningProgram {
+    int pid = -1;
+    int output = -1;  // read end of its standard output
+};
+RunningProgram StartProgram(const std::vector<std::string>& argv, const std::string& input = "");
+// Reads the rest of its output, waits for it; its exit status, -1 when it did not exit.
+int FinishProgram(RunningProgram& program, std::string* output = nullptr);
 
 // Runs `ip args...`; true on exit status 0.
 bool Ip(const std::vector<std::string>& args, std::string* output = nullptr);
@@ -52,6 +62,11 @@ class TestNetwork {
 
     const std::string& scanner() const { return scanner_; }
     const std::string& peer() const { return peer_; }
+
+    // Writes /etc/netns/<scanner>/<name>: programs started by `ip netns exec` in the scanner
+    // namespace see it as /etc/<name> (hosts, resolv.conf, nsswitch.conf), so their name
+    // lookups stay inside. Removed with the network.
+    bool WriteScannerEtc(const std::string& name, const std::string& text);
 
     // The hardware address of each end of the veth pair, as the kernel reports it.
     std::string PeerMac() const { return InterfaceMac(peer_, kPeerInterface); }
