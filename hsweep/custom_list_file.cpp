@@ -10,11 +10,13 @@ constexpr const char* kSection = "IP List";
 void SaveCustomList(const THostList& list, const std::string& path) {
     TIniFile ini;
     ini.Load(path);
-    const std::vector<THostRow> rows = list.Rows();
-    ini.WriteInteger(kSection, "Count", static_cast<int>(rows.size()));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        ini.Write(kSection, std::to_string(i + 1).c_str(), rows[i].Address);
-    }
+    // Count comes first in a new file; it is set again should rows have come or gone meanwhile.
+    ini.WriteInteger(kSection, "Count", static_cast<int>(list.Count()));
+    size_t count = 0;
+    list.ForEach([&](const THostRow& row) {
+        ini.Write(kSection, std::to_string(++count).c_str(), row.Address);
+    });
+    ini.WriteInteger(kSection, "Count", static_cast<int>(count));
     ini.Save(path);
 }
 

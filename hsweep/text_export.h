@@ -11,6 +11,12 @@ inline constexpr const char* kProductWebAddress = "https://hostsweep.velmora.exa
 
 // 1 + the greatest of 19 and the length (in characters) of every address and cell text.
 size_t ExportFieldWidth(const std::vector<THostRow>& rows);
+size_t ExportFieldWidth(const THostList& list);
+
+// The header line and one row's line of the table, every field cut or padded to width, without
+// the line end.
+std::string ExportHeaderLine(size_t width);
+std::string ExportRowLine(const THostRow& row, size_t width);
 
 // The whole file: heading lines, "Scanned IP <start> - <end>", the header and one line per row,
 // every field cut or padded to the field width.

@@ -60,16 +60,8 @@ TSweep PlanSweep(const TCliOptions& options, const TOptionsSetting& settings, TN
     return sweep;
 }
 
-std::vector<THostRow> Printed(const TCliOptions& options, std::vector<THostRow> rows) {
-    if (options.AliveOnly) std::erase_if(rows, [](const THostRow& row) { return !row.Alive; });
-    return rows;
-}
-
 // Prints the results and writes the files asked for; the exit status.
 int DeliverResults(const TCliOptions& options, const THostList& list, const TRunSummary& summary) {
-    const std::vector<THostRow> all = list.Rows();
-    const bool anyAlive = std::any_of(all.begin(), all.end(), [](auto& r) { return r.Alive; });
-    const std::vector<THostRow> rows = Printed(options, all);
     TMacVendors vendors;
     if (options.Format != TOutputFormat::Table) {
         if (options.OuiFile.empty()) {
@@ -79,20 +71,7 @@ int DeliverResults(const TCliOptions& options, const THostList& list, const TRun
             return kExitRuntimeError;
         }
     }
-    std::string output;
-    switch (options.Format) {
-        case TOutputFormat::Json:
-            output = FormatJson(rows, summary, vendors);
-            break;
-        case TOutputFormat::Csv:
-            output = FormatCsv(rows, vendors);
-            break;
-        case TOutputFormat::Table:
-            output = options.AliveOnly ? FormatAddresses(rows) : FormatTable(rows);
-            break;
-    }
-    std::fwrite(output.data(), 1, output.size(), stdout);
-    if (std::fflush(stdout) != 0) {
+    if (!WriteResults(stdout, options.Format, options.AliveOnly, list, summary, vendors)) {
         PrintError("Cannot write the results to standard output");
         return kExitRuntimeError;
     }
@@ -105,7 +84,7 @@ int DeliverResults(const TCliOptions& options, const THostList& list, const TRun
         PrintError(error.what());
         return kExitRuntimeError;
     }
-    return anyAlive ? kExitSomeAlive : kExitNoneAlive;
+    return list.CountAlive() > 0 ? kExitSomeAlive : kExitNoneAlive;
 }
 
 int Run(const TCliOptions& options, TOptionsSetting settings) {

@@ -41,63 +41,102 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
+std::string WithoutTrailingBlanks(std::string line) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+}
+
+// Collects the text and hands it to the stream in large pieces.
+class TWriter {
+  public:
+    explicit TWriter(std::FILE* out) : out_(out) {}
+    void operator+=(const std::string& text) {
+        buffer_ += text;
+        if (buffer_.size() >= 1 << 16) Flush();
+    }
+    bool Finish() {
+        Flush();
+        return ok_ && std::fflush(out_) == 0;
+    }
+
+  private:
+    void Flush() {
+        if (!buffer_.empty() &&
+            std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size()) {
+            ok_ = false;
+        }
+        buffer_.clear();
+    }
+    std::FILE* out_;
+    std::string buffer_;
+    bool ok_ = true;
+};
+
 }  // namespace
 
-std::string FormatJson(const std::vector<THostRow>& rows, const TRunSummary& summary,
-                       const TMacVendors& vendors) {
-    const auto alive = std::count_if(rows.begin(), rows.end(), [](auto& r) { return r.Alive; });
-    std::string json =
-        "{\"start\":" + JsonString(summary.Start) + ",\"end\":" + JsonString(summary.End) +
-        ",\"list\":" + (summary.ListFile.empty() ? "null" : JsonString(summary.ListFile)) +
-        ",\"stopped\":" + (summary.Stopped ? "true" : "false") +
-        ",\"elapsed_ms\":" + std::to_string(summary.ElapsedMs) +
-        ",\"count\":" + std::to_string(rows.size()) + ",\"alive\":" + std::to_string(alive) +
-        ",\"rows\":[";
-    for (size_t i = 0; i < rows.size(); ++i) {
-        json += i == 0 ? "\n" : ",\n";
-        json += "{\"ip\":" + JsonString(rows[i].Address) +
-                ",\"alive\":" + (rows[i].Alive ? "true" : "false");
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            json += ",\"" + std::string(kCellKeys[cell]) + "\":" + JsonString(rows[i].Cells[cell]);
+bool WriteResults(std::FILE* out, TOutputFormat format, bool aliveOnly, const THostList& list,
+                  const TRunSummary& summary, const TMacVendors& vendors) {
+    TWriter writer(out);
+    // Rows are visited one at a time: a copy of them all as text would cost more than they do.
+    const auto forEachPrinted = [&](const std::function<void(const THostRow&)>& visit) {
+        list.ForEach([&](const THostRow& row) {
+            if (row.Alive || !aliveOnly) visit(row);
+        });
+    };
+    switch (format) {
+        case TOutputFormat::Json: {
+            const size_t alive = list.CountAlive();
+            writer +=
+                "{\"start\":" + JsonString(summary.Start) + ",\"end\":" + JsonString(summary.End) +
+                ",\"list\":" + (summary.ListFile.empty() ? "null" : JsonString(summary.ListFile)) +
+                ",\"stopped\":" + (summary.Stopped ? "true" : "false") +
+                ",\"elapsed_ms\":" + std::to_string(summary.ElapsedMs) +
+                ",\"count\":" + std::to_string(aliveOnly ? alive : list.Count()) +
+                ",\"alive\":" + std::to_string(alive) + ",\"rows\":[";
+            bool first = true;
+            forEachPrinted([&](const THostRow& row) {
+                std::string line = first ? "\n" : ",\n";
+                first = false;
+                line += "{\"ip\":" + JsonString(row.Address) +
+                        ",\"alive\":" + (row.Alive ? "true" : "false");
+                for (int cell = 0; cell < kCellCount; ++cell) {
+                    line +=
+                        ",\"" + std::string(kCellKeys[cell]) + "\":" + JsonString(row.Cells[cell]);
+                }
+                line +=
+                    ",\"vendor\":" + JsonString(vendors.Lookup(row.Cells[kMacAddressCell])) + "}";
+                writer += line;
+            });
+            writer += "]}\n";
+            break;
         }
-        json += ",\"vendor\":" + JsonString(vendors.Lookup(rows[i].Cells[kMacAddressCell])) + "}";
+        case TOutputFormat::Csv: {
+            std::string header = "ip,alive";
+            for (const char* key : kCellKeys) header += std::string(",") + key;
+            writer += header + ",vendor\n";
+            forEachPrinted([&](const THostRow& row) {
+                std::string line = CsvField(row.Address) + (row.Alive ? ",1" : ",0");
+                for (const auto& cell : row.Cells) line += "," + CsvField(cell);
+                writer += line + "," + CsvField(vendors.Lookup(row.Cells[kMacAddressCell])) + "\n";
+            });
+            break;
+        }
+        case TOutputFormat::Table:
+            if (aliveOnly) {
+                forEachPrinted([&](const THostRow& row) { writer += row.Address + "\n"; });
+                break;
+            }
+            {
+                // The export's header and row lines, with plain line ends and no trailing blanks.
+                const size_t width = ExportFieldWidth(list);
+                writer += WithoutTrailingBlanks(ExportHeaderLine(width)) + "\n";
+                forEachPrinted([&](const THostRow& row) {
+                    writer += WithoutTrailingBlanks(ExportRowLine(row, width)) + "\n";
+                });
+            }
+            break;
     }
-    return json + "]}\n";
-}
-
-std::string FormatCsv(const std::vector<THostRow>& rows, const TMacVendors& vendors) {
-    std::string csv = "ip,alive";
-    for (const char* key : kCellKeys) csv += std::string(",") + key;
-    csv += ",vendor\n";
-    for (const auto& row : rows) {
-        csv += CsvField(row.Address) + (row.Alive ? ",1" : ",0");
-        for (const auto& cell : row.Cells) csv += "," + CsvField(cell);
-        csv += "," + CsvField(vendors.Lookup(row.Cells[kMacAddressCell])) + "\n";
-    }
-    return csv;
-}
-
-std::string FormatAddresses(const std::vector<THostRow>& rows) {
-    std::string text;
-    for (const auto& row : rows) text += row.Address + "\n";
-    return text;
-}
-
-std::string FormatTable(const std::vector<THostRow>& rows) {
-    // The export's header and row lines, with plain line ends and no trailing blanks.
-    const std::string text = BuildExportText(rows, "", "");
-    std::string table;
-    size_t lineStart = 0;
-    int lineNumber = 0;
-    while (lineStart < text.size()) {
-        const size_t end = text.find("\r\n", lineStart);
-        std::string line = text.substr(lineStart, end - lineStart);
-        lineStart = end + 2;
-        if (++lineNumber < 6 || line.empty()) continue;
-        line.erase(line.find_last_not_of(' ') + 1);
-        table += line + "\n";
-    }
-    return table;
+    return writer.Finish();
 }
 
 }  // namespace hsweep::cli

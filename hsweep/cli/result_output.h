@@ -15,13 +15,16 @@
 // --csv prints the header "ip,alive,workgroup_name,host_name,user,mac_address,port,vendor"
 // and one line per row ("alive" is 1 or 0), quoted where needed. Without either, the
 // fixed-width table of the text export (header and rows) is printed; --alive without either
-// prints the addresses alone, one per line.
+// prints the addresses alone, one per line. With --alive "count" is the number of rows
+// printed.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "cli_options.h"
 #include "host_list.h"
 #include "mac_vendor.h"
 
@@ -35,10 +38,9 @@ struct TRunSummary {
     int64_t ElapsedMs = 0;
 };
 
-std::string FormatJson(const std::vector<THostRow>& rows, const TRunSummary& summary,
-                       const TMacVendors& vendors);
-std::string FormatCsv(const std::vector<THostRow>& rows, const TMacVendors& vendors);
-std::string FormatTable(const std::vector<THostRow>& rows);
-std::string FormatAddresses(const std::vector<THostRow>& rows);
+// Writes the rows of list (with aliveOnly, those that answered) to out in the format;
+// false when out could not take them.
+bool WriteResults(std::FILE* out, TOutputFormat format, bool aliveOnly, const THostList& list,
+                  const TRunSummary& summary, const TMacVendors& vendors);
 
 }  // namespace hsweep::cli

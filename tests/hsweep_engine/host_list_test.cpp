@@ -25,6 +25,13 @@ std::vector<std::string> Addresses(const THostList& list) {
 
 using Texts = std::vector<std::string>;
 
+// Bytes the allocator has handed out, large blocks (mapped on their own) included.
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+
 TEST(HostListSort, AddressColumnSortsNumericallyAndTogglesOnTheSecondClick) {
     THostList list;
     for (const char* address : {"10.0.0.100", "10.0.0.9", "host-b", "10.0.0.10"}) {
@@ -132,12 +139,12 @@ TEST(HostList, WritesOfAnEarlierEpochAreRefused) {
 // Every address of a range becomes a row: a /16 must not cost tens of megabytes.
 TEST(HostList, ARowOfARangeCostsFewBytes) {
     constexpr size_t kRows = 65536;
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = HeapInUse();
     THostList list;
     for (uint32_t i = 0; i < kRows; ++i) list.Append(NumToIPStr(IPStrToNum("10.1.0.0") + i));
     list.MarkAliveFirst("10.1.0.7");
     list.FillEmptyInfoCells();
-    const size_t after = mallinfo2().uordblks;
+    const size_t after = HeapInUse();
     if (after <= before) GTEST_SKIP() << "this allocator does not report its use";
     const double perRow = static_cast<double>(after - before) / kRows;
     EXPECT_LE(perRow, 64.0) << "bytes per row";

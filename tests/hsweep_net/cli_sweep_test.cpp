@@ -200,27 +200,30 @@ TEST_F(CliSweepTest, PortCellListsOpenPortsAsTyped) {
 // SIGTERM (as `timeout` sends it) stops the scan like Ctrl+C: what was found is printed.
 TEST_F(CliSweepTest, SigtermPrintsWhatWasFound) {
     LoopbackPort sockets;
-    uint16_t open;
+    uint16_t first, second;
     {
         HSWEEP_ENTER_NETNS(network().scanner());
-        open = sockets.Open();
+        first = sockets.Open();
+        second = sockets.Open();  // AwaitConnection watches this one
     }
-    // The open port first, then a thousand probes of a whole second each.
+    // Probes of a whole second each, one after the other: once the second open port is
+    // probed, the first has been reported; a thousand more probes would follow.
     RunningProgram scanner =
         StartProgram(Command({"--json", "127.0.0.1", "--only-ip", "--ports",
-                              std::to_string(open) + ", 1-1000", "--port-timeout", "1000"}));
+                              std::to_string(first) + ", " + std::to_string(second) + ", 1-1000",
+                              "--port-timeout", "1000"}));
     ASSERT_GT(scanner.pid, 0);
     const bool probed = sockets.AwaitConnection(60000);
     if (probed) kill(scanner.pid, SIGTERM);
     std::string json;
     const int status = FinishProgram(scanner, &json);
-    ASSERT_TRUE(probed) << "the port phase never reached the open port";
+    ASSERT_TRUE(probed) << "the port phase never reached the open ports";
     EXPECT_EQ(status, 0) << json;
     EXPECT_NE(json.find("\"stopped\":true"), std::string::npos) << json;
     auto rows = ParseRows(json);
     ASSERT_EQ(1u, rows.count("127.0.0.1")) << json;
     EXPECT_EQ("true", rows["127.0.0.1"].at("alive"));
-    EXPECT_EQ(std::to_string(open), rows["127.0.0.1"].at("port"));
+    EXPECT_EQ(rows["127.0.0.1"].at("port").rfind(std::to_string(first), 0), 0u) << json;
 }
 
 // A custom list whose more than ten hosts all answer is swept again by the first-scan repeat,
