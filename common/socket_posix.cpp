@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,15 @@ std::atomic<int> message_set{kSockMessagesLibrary};
 
 bool LibraryMessages() {
     return message_set.load(std::memory_order_relaxed) == kSockMessagesLibrary;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds until `deadline`, rounded up, 0 once it has passed.
+int RemainingMs(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return 0;
+    return left > 0x7fffffff ? 0x7fffffff : static_cast<int>(left);
 }
 
 sockaddr_in MakeAddress(unsigned long address, unsigned short port) {
@@ -94,18 +104,25 @@ int DoTimeout(int sock, long timeout_ms, int mode) {
     if (mode == kSockWaitRead) pfd.events = POLLIN;
     if (mode == kSockWaitException) pfd.events = POLLPRI;
     // 0 means no limit; other negative values are taken as no limit too rather than as garbage.
-    int limit = timeout_ms <= 0 ? -1 : (timeout_ms > 0x7fffffffL ? 0x7fffffff : int(timeout_ms));
-    int rc = poll(&pfd, 1, limit);
-    if (rc == 0) return -101;
-    if (rc == 1) return 0;
-    return -102;
+    const bool limited = timeout_ms > 0;
+    const long bounded = limited ? (timeout_ms > 0x7fffffffL ? 0x7fffffffL : timeout_ms) : 0;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(bounded);
+    for (;;) {
+        const int rc = poll(&pfd, 1, limited ? RemainingMs(deadline) : -1);
+        if (rc == 0) return -101;
+        if (rc == 1) return 0;
+        // A signal caught by the caller's program interrupts the wait; it goes on for the time
+        // that is left, so the signal changes neither the result nor the time the wait takes.
+        if (errno != EINTR) return -102;
+    }
 }
 
 int SockConnect(int sock, unsigned long address, unsigned short port, long timeout_ms) {
     SetBlockingMode(sock, 0);
     sockaddr_in peer = MakeAddress(address, port);
     int rc = connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
-    if (rc != 0 && errno != EINPROGRESS) {
+    // An interrupted connect goes on in the background, like one in progress.
+    if (rc != 0 && errno != EINPROGRESS && errno != EINTR) {
         if (LibraryMessages()) printf("connect error %d\n", errno);
         return -108;
     }
@@ -129,7 +146,10 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
 
 int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
     if (DoTimeout(sock, timeout_ms, kSockWaitWrite) < 0) return -101;
-    ssize_t sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL);
+    ssize_t sent;
+    do {
+        sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
     if (sent < 0) {
         if (LibraryMessages()) printf("send error %d\n", errno);
         return -1;
@@ -139,7 +159,10 @@ int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
 
 int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
     if (DoTimeout(sock, timeout_ms, kSockWaitRead) < 0) return -101;
-    ssize_t got = recv(sock, buffer, static_cast<size_t>(size), 0);
+    ssize_t got;
+    do {
+        got = recv(sock, buffer, static_cast<size_t>(size), 0);
+    } while (got < 0 && errno == EINTR);
     if (got <= 0) {
         if (LibraryMessages()) printf("recv error %d\n", got == 0 ? 0 : errno);
         return -108;
@@ -172,7 +195,10 @@ int SockReadable(int sock) {
     pollfd pfd{};
     pfd.fd = sock;
     pfd.events = POLLIN;
-    int rc = poll(&pfd, 1, 0);
+    int rc;
+    do {
+        rc = poll(&pfd, 1, 0);
+    } while (rc < 0 && errno == EINTR);
     if (rc < 0) return -1;
     return rc == 1 ? 1 : 0;
 }
@@ -194,7 +220,10 @@ int SockListen(unsigned long address, unsigned short port, int backlog) {
 int SockAccept(int listener, long timeout_ms) {
     int wait = DoTimeout(listener, timeout_ms, kSockWaitRead);
     if (wait < 0) return wait;
-    int sock = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    int sock;
+    do {
+        sock = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    } while (sock < 0 && errno == EINTR);
     if (sock < 0) return -108;
     int on = 1;
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

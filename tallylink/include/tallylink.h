@@ -14,6 +14,11 @@
  * different threads at the same time. The process-wide settings are plain shared values.
  * While busy waiting is on (every open turns it on) a second caller waits for the lock; a call
  * made on the thread that holds it (from a keep-alive or idle handler) gets -3 at once.
+ * CloseComFiscal, CambiarVelocidad, EnviarByte and the opens wait for an exchange running on
+ * the same record on another thread, whatever the busy-waiting mode; a close first ends that
+ * exchange, which returns -10 as on an abort. An exchange that starts on a closed record fails
+ * like any exchange on a closed link (-14). Signals caught by the caller's program never change
+ * a result or the length of a wait, and the library never raises SIGPIPE.
  *
  * Limits: a command holds at most 1016 bytes (1015 under the new protocol) and no NUL byte;
  * a longer one gets -2 and nothing is sent.

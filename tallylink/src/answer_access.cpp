@@ -5,6 +5,7 @@
 #include "codepage.h"
 #include "framing.h"
 #include "link_internal.h"
+#include "record_lock.h"
 #include "socket.h"
 
 namespace {
@@ -109,6 +110,9 @@ int ObtenerNumeroDePaquetes(int handle, int* expected, int* received, int* comma
 
 int EnviarByte(int handle, int byte) {
     if (CheckRecordAccess(handle) != 0) return -2;
+    // The byte waits for a running exchange rather than landing in the middle of its packet,
+    // and the device cannot be closed under it.
+    DeviceHold hold(handle);
     Puerto& p = Puertos[handle];
     p.SendByte(p.Handle, static_cast<char>(byte));
     return 0;

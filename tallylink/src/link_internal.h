@@ -33,9 +33,13 @@ inline void StoreSetting(T& value, V v) {
     __atomic_store_n(&value, static_cast<std::remove_cv_t<T>>(v), __ATOMIC_RELAXED);
 }
 
-// Abort flag of a record: written by Abort from any thread, polled by the exchange.
+// Set while CloseComFiscal waits for an exchange on the record to end.
+bool RecordIsClosing(int handle);
+
+// Abort flag of a record: written by Abort from any thread, polled by the exchange. A close
+// from another thread ends the exchange the same way.
 inline bool AbortIsRequested(const Puerto& p) {
-    return LoadSetting(p.AbortRequested) != 0;
+    return LoadSetting(p.AbortRequested) != 0 || RecordIsClosing(static_cast<int>(&p - Puertos));
 }
 
 // True for 0 <= handle < TALLY_PORT_COUNT.

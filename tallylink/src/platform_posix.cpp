@@ -1,5 +1,7 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -28,7 +30,9 @@ void SleepMilliseconds(long ms) {
 }
 
 int OpenForAppend(const char* path, bool truncate) {
-    int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0);
+    // Non-blocking, so that a log named after a pipe nobody reads fails at once instead of
+    // holding the caller's thread (regular files ignore the flag).
+    int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | (truncate ? O_TRUNC : 0);
     return open(path, flags, 0666);
 }
 
@@ -39,13 +43,32 @@ long long FileSize(int fd) {
 }
 
 void WriteAll(int fd, const char* data, unsigned long length) {
+    // A log that is a pipe whose reader has gone would raise SIGPIPE and end the caller's
+    // program: the signal is held back during the write, and one that the write caused is
+    // taken back before the mask is restored. A SIGPIPE that was already pending stays.
+    sigset_t pipe_only;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pending_before = sigismember(&pending, SIGPIPE) == 1;
+    sigset_t old_mask;
+    pthread_sigmask(SIG_BLOCK, &pipe_only, &old_mask);
+    bool broken_pipe = false;
     while (length > 0) {
         ssize_t n = write(fd, data, length);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // the log never fails the library
+        if (n < 0 && errno == EPIPE) broken_pipe = true;
+        if (n <= 0) break;  // the log never fails the library
         data += n;
         length -= static_cast<unsigned long>(n);
     }
+    if (broken_pipe && !pending_before) {
+        const timespec no_wait{0, 0};
+        while (sigtimedwait(&pipe_only, nullptr, &no_wait) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
 }
 
 void CloseFile(int fd) {

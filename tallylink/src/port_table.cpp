@@ -1,12 +1,17 @@
 // The port table, the process-wide settings and the entry points that open, close and
 // configure links.
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "diagnostic_log.h"
 #include "link_internal.h"
 #include "platform.h"
+#include "record_lock.h"
 #include "serial.h"
+#include "socket.h"
 #include "tcp_transport.h"
 
 Puerto Puertos[TALLY_PORT_COUNT];
@@ -24,14 +29,28 @@ IdleHandlerFn IdleHandler = nullptr;
 namespace {
 
 // Opens and closes change which records are free; this keeps two threads from taking the same
-// record. Exchanges never take it.
+// record. It is only ever held for a moment: a TCP open reserves its record under it, then
+// resolves and connects without it. Lock order: a record's lock (DeviceHold), then this one,
+// then the record's device_locks entry.
 std::mutex table_lock;
 std::once_flag table_prepared;
+// Records reserved by a TCP open that is still connecting: no other open takes them.
+bool reserved[TALLY_PORT_COUNT];
+// Opens between their reservation and their end; unloading waits for them.
+int opens_in_progress = 0;
+std::condition_variable opens_ended;
+
+// Guards a record's Handle and InUse where a thread other than the exchanging one reads them
+// to wake that exchange, so that the socket it wakes is never one already closed and reused.
+std::mutex device_locks[TALLY_PORT_COUNT];
+
+// Set while CloseComFiscal waits for the record's exchange to end.
+std::atomic<bool> closing[TALLY_PORT_COUNT];
 
 constexpr unsigned char kFirstPacketNumber = 0x20;
 
 void InstallSerialOperations(Puerto& p) {
-    p.Close = comClose;
+    StoreSetting(p.Close, comClose);
     p.SendByte = comSendByte;
     p.SendCommand = comSendCommand;
     p.BufferEmpty = comBufferEmpty;
@@ -40,7 +59,7 @@ void InstallSerialOperations(Puerto& p) {
 }
 
 void InstallTcpOperations(Puerto& p) {
-    p.Close = tcpClose;
+    StoreSetting(p.Close, tcpClose);
     p.SendByte = tcpSendByte;
     p.SendCommand = tcpSendCommand;
     p.BufferEmpty = tcpBufferEmpty;
@@ -67,7 +86,11 @@ bool RecordIsInitialised(int handle) {
     // 0 is a valid descriptor (a service runs with standard input closed), and a serial record
     // whose device was closed again (TALLY_CLOSED_HANDLE) still counts, so that its operations
     // report the closed device and can bring it back.
-    return Puertos[handle].Close != nullptr;
+    return LoadSetting(Puertos[handle].Close) != nullptr;
+}
+
+bool RecordIsClosing(int handle) {
+    return closing[handle].load(std::memory_order_relaxed);
 }
 
 void SetOpenMode(int handle, int mode) {
@@ -81,11 +104,14 @@ void SetOpenMode(int handle, int mode) {
 
 int OpenComFiscal(int port, int mode) {
     FISdebug("OpenComFiscal COM%d.", port);
+    int h = port - 1;
+    // An exchange on the closed port (which tries to bring it back) ends before the open.
+    std::optional<DeviceHold> hold;
+    if (HandleInRange(h)) hold.emplace(h);
     std::lock_guard<std::mutex> guard(table_lock);
     PortInitialization();
-    int h = port - 1;
-    // A TCP link already holds this record: the serial port must not overwrite it.
-    if (HandleInRange(h) && Puertos[h].IsTcp && LoadSetting(Puertos[h].InUse)) {
+    // A TCP link holds this record, or is connecting on it: the serial port must not take it.
+    if (HandleInRange(h) && ((Puertos[h].IsTcp && LoadSetting(Puertos[h].InUse)) || reserved[h])) {
         FISdebug("Error abriendo COM%d", port);
         return -5;
     }
@@ -97,6 +123,7 @@ int OpenComFiscal(int port, int mode) {
     h = rc;
     Puerto& p = Puertos[h];
     SetOpenMode(h, mode);
+    std::lock_guard<std::mutex> device(device_locks[h]);
     p.Handle = h;
     p.IsTcp = 0;
     InstallSerialOperations(p);
@@ -106,18 +133,31 @@ int OpenComFiscal(int port, int mode) {
 }
 
 int OpenTcpFiscal(const char* host, int port, long timeout_ms, int mode) {
-    std::lock_guard<std::mutex> guard(table_lock);
-    PortInitialization();
-    int h = 0;
-    while (h < TALLY_PORT_COUNT && LoadSetting(Puertos[h].InUse) != 0) ++h;
-    if (h == TALLY_PORT_COUNT) return -11;
-    Puerto& p = Puertos[h];
     if (host == nullptr) return -13;
-    int sock = tcpOpen(host, static_cast<unsigned int>(port), timeout_ms);
+    int h = 0;
+    {
+        std::lock_guard<std::mutex> guard(table_lock);
+        PortInitialization();
+        while (h < TALLY_PORT_COUNT && (LoadSetting(Puertos[h].InUse) != 0 || reserved[h])) ++h;
+        if (h == TALLY_PORT_COUNT) return -11;
+        reserved[h] = true;
+        ++opens_in_progress;
+    }
+    // Resolving and connecting may take the whole time-out; other links open and close
+    // meanwhile.
+    const int sock = tcpOpen(host, static_cast<unsigned int>(port), timeout_ms);
+    // A late exchange on the free record (it fails at once) ends before the record changes.
+    std::optional<DeviceHold> hold;
+    if (sock >= 0) hold.emplace(h);
+    std::lock_guard<std::mutex> guard(table_lock);
+    reserved[h] = false;
+    if (--opens_in_progress == 0) opens_ended.notify_all();
     if (sock < 0) return sock;
+    Puerto& p = Puertos[h];
+    SetOpenMode(h, mode);
+    std::lock_guard<std::mutex> device(device_locks[h]);
     p.Handle = sock;
     tcpBindRecord(sock, h);
-    SetOpenMode(h, mode);
     p.IsTcp = 1;
     InstallTcpOperations(p);
     StartRecord(p);
@@ -137,20 +177,37 @@ int ReOpenComFiscal(int port) {
 
 void CloseComFiscal(int handle) {
     if (!HandleInRange(handle)) return;
-    std::lock_guard<std::mutex> guard(table_lock);
     Puerto& p = Puertos[handle];
-    if (p.Close == nullptr) return;  // never opened
-    p.OwnerProcessId = 0;
-    FISdebug("CloseComFiscal: Cierro Handler %d", handle);
-    p.Close(p.Handle);
-    // A closed socket's number is soon reused by another connection; a late exchange on this
-    // record must fail rather than talk to somebody else's link.
-    if (p.IsTcp) p.Handle = -1;
-    StoreSetting(p.InUse, 0);
+    if (LoadSetting(p.Close) == nullptr) return;  // never opened
+    // An exchange running on another thread ends first, as on an abort: the flag ends its
+    // waits, and a TCP link is shut down so that even a wait without time-out returns at once.
+    // The socket is closed only once that exchange has let go of the record, so it never
+    // touches a socket that is gone or, worse, already reused by another link.
+    closing[handle].store(true);
+    {
+        std::lock_guard<std::mutex> device(device_locks[handle]);
+        if (p.IsTcp && LoadSetting(p.InUse) && p.Handle >= 0) SockShutdown(p.Handle);
+    }
+    {
+        DeviceHold hold(handle);
+        std::lock_guard<std::mutex> guard(table_lock);
+        std::lock_guard<std::mutex> device(device_locks[handle]);
+        // A TCP record that is free has nothing open; a serial one may (ResetPort reopens).
+        if (!p.IsTcp || LoadSetting(p.InUse)) {
+            p.OwnerProcessId = 0;
+            FISdebug("CloseComFiscal: Cierro Handler %d", handle);
+            p.Close(p.Handle);
+            // A closed socket's number is soon reused by another connection; a late exchange
+            // on this record must fail rather than talk to somebody else's link.
+            if (p.IsTcp) p.Handle = -1;
+            StoreSetting(p.InUse, 0);
+        }
+    }
+    closing[handle].store(false);
 }
 
 void Abort(int handle) {
-    if (!HandleInRange(handle) || Puertos[handle].Close == nullptr) return;
+    if (!HandleInRange(handle) || LoadSetting(Puertos[handle].Close) == nullptr) return;
     FISdebug("Llega un pedido de abortar");
     StoreSetting(Puertos[handle].AbortRequested, 1);
 }
@@ -198,6 +255,11 @@ int VersionDLLFiscal(void) {
 }
 
 void CleanUp() {
+    {
+        // Opens still connecting publish their records first, so that they are closed too.
+        std::unique_lock<std::mutex> guard(table_lock);
+        opens_ended.wait(guard, [] { return opens_in_progress == 0; });
+    }
     unsigned int self = platform::CurrentProcessId();
     for (int h = 0; h < TALLY_PORT_COUNT; ++h)
         if (Puertos[h].OwnerProcessId == self) CloseComFiscal(h);

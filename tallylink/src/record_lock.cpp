@@ -70,3 +70,12 @@ void EndAtomic(int handle) {
 bool RecordHasLock(int handle) {
     return LockOf(handle) != nullptr;
 }
+
+// The lock object exists from the start; only the record's Semaphore pointer says whether an
+// exchange ever ran, so holding it for the device does not publish it.
+DeviceHold::DeviceHold(int handle)
+    : handle_(handle), taken_(record_locks[handle].Acquire(true, handle) == 0) {}
+
+DeviceHold::~DeviceHold() {
+    if (taken_) record_locks[handle_].Release();
+}

@@ -23,6 +23,23 @@ class RecordLock {
     std::thread::id owner_;
 };
 
+// Holds a record's lock for work on its device that must not overlap an exchange: closing it,
+// opening it, changing its speed, sending a lone byte. It waits for a running exchange
+// whatever the busy-waiting mode (the idle handler runs between slices as for any lock wait);
+// on the thread that already holds the lock (a keep-alive or idle handler calling back into
+// the library) the work runs at once, inside that thread's exchange.
+class DeviceHold {
+  public:
+    explicit DeviceHold(int handle);
+    ~DeviceHold();
+    DeviceHold(const DeviceHold&) = delete;
+    DeviceHold& operator=(const DeviceHold&) = delete;
+
+  private:
+    int handle_;
+    bool taken_;
+};
+
 // Slice of a lock wait between two calls of the idle handler (the transports slice their own
 // waits the same way).
 constexpr int kLockWaitSliceMs = 200;

@@ -9,12 +9,14 @@ enum class LineResult {
     kOk,
     kReadFailed,   // the device's settings could not be read
     kWriteFailed,  // the device refused the settings (or the rate is not one it knows)
+    kRefused,      // a speed change the device refused; its old settings are in force
 };
 
 // Applies the line settings above at `baud` to the open device `fd`.
 LineResult ApplyLineSettings(int fd, long baud);
 
-// Changes only the baud rate of the open device `fd`.
+// Changes only the baud rate of the open device `fd`: any rate the device accepts (see
+// serial_speed.h); kRefused leaves the line as it was.
 LineResult ChangeLineSpeed(int fd, long baud);
 
 #endif

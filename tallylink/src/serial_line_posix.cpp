@@ -3,6 +3,7 @@
 #include <termios.h>
 
 #include "serial_line.h"
+#include "serial_speed.h"
 
 namespace {
 
@@ -79,12 +80,13 @@ LineResult ApplyLineSettings(int fd, long baud) {
 }
 
 LineResult ChangeLineSpeed(int fd, long baud) {
-    termios line;
-    if (tcgetattr(fd, &line) != 0) return LineResult::kReadFailed;
-    speed_t code;
-    if (!SpeedCodeOf(baud, &code)) return LineResult::kWriteFailed;
-    if (cfsetispeed(&line, code) != 0 || cfsetospeed(&line, code) != 0) {
-        return LineResult::kWriteFailed;
+    switch (SetLineSpeed(fd, baud)) {
+        case SpeedResult::kOk:
+            return LineResult::kOk;
+        case SpeedResult::kReadFailed:
+            return LineResult::kReadFailed;
+        case SpeedResult::kRefused:
+            break;
     }
-    return WriteSettings(fd, line, code) ? LineResult::kOk : LineResult::kWriteFailed;
+    return LineResult::kRefused;
 }

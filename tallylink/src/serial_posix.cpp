@@ -297,9 +297,9 @@ int SetBaudRate(int h, long rate) {
         FISdebug("GetCommState: Cambio de baudios falló");
         return -1;
     }
-    if (changed == LineResult::kWriteFailed) {
+    if (changed != LineResult::kOk) {
+        // The device keeps its old rate and stays open: the link goes on working as it was.
         FISdebug("SetCommState: Error escribiendo parámetros");
-        comClose(h);
         return -1;
     }
     Puertos[h].BaudRate = static_cast<int>(rate);

@@ -5,21 +5,7 @@
 #ifndef TALLYLINK_SERIAL_WAIT_H
 #define TALLYLINK_SERIAL_WAIT_H
 
-#include <chrono>
-
-// A point in time a wait may not pass, or none.
-class Deadline {
-  public:
-    static Deadline After(unsigned milliseconds);
-    static Deadline Never() { return Deadline(); }
-    // Milliseconds left (0 when passed), or -1 when there is no limit.
-    int RemainingMs() const;
-
-  private:
-    Deadline() = default;
-    bool limited_ = false;
-    std::chrono::steady_clock::time_point end_{};
-};
+#include "deadline.h"
 
 enum class WaitFor { kReadable, kWritable };
 

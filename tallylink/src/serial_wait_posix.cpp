@@ -7,20 +7,6 @@
 #include "link_internal.h"
 #include "serial_wait.h"
 
-Deadline Deadline::After(unsigned milliseconds) {
-    Deadline deadline;
-    deadline.limited_ = true;
-    deadline.end_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    return deadline;
-}
-
-int Deadline::RemainingMs() const {
-    if (!limited_) return -1;
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
-    return static_cast<int>(std::max<long long>(0, left.count()));
-}
-
 namespace {
 
 // Runs the caller's idle handler between two slices and says whether the wait should end.

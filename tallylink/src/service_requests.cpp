@@ -3,6 +3,7 @@
 #include "framing.h"
 #include "link_internal.h"
 #include "platform.h"
+#include "record_lock.h"
 #include "serial.h"
 
 int InitFiscal(int handle) {
@@ -31,7 +32,7 @@ int SearchPrn(int handle) {
     int saved = SetCommandRetries(1);
     long found = 0;
     for (long rate : kRates) {
-        SetBaudRate(handle, rate);
+        CambiarVelocidad(handle, rate);
         platform::SleepMilliseconds(500);
         if (MandaPaqueteFiscal(handle, "*") == 0) {
             found = rate;
@@ -47,6 +48,10 @@ int SearchPrn(int handle) {
     return static_cast<int>(found);
 }
 
+// A speed change waits for a running exchange on the record: changing the line under it
+// would garble the exchange, and a failed change must not pull the device from under it.
 int CambiarVelocidad(int handle, long baud) {
+    if (!HandleInRange(handle)) return SetBaudRate(handle, baud);
+    DeviceHold hold(handle);
     return SetBaudRate(handle, baud);
 }

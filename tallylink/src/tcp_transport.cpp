@@ -3,50 +3,70 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 
+#include "deadline.h"
 #include "link_internal.h"
 #include "socket.h"
 
 namespace {
 
 // Slice of a busy wait between two calls of the idle handler, as for the serial transport.
-constexpr long kTcpWaitSliceMs = 200;
+constexpr int kTcpWaitSliceMs = 200;
 
-// Bytes received but not yet taken by the exchange, per socket. The exchange reads one byte at
-// a time; taking what the connection already holds in one receive spares a readiness wait and a
-// system call per byte, while each receive keeps the NetTimeout rule. Sockets numbered beyond
-// the table are read byte by byte.
+// Bytes received but not yet taken by the exchange, per record. The exchange reads one byte at
+// a time; taking what the connection already holds in one receive spares a readiness wait and
+// a system call per byte, while each receive keeps the NetTimeout rule. Only the thread that
+// holds the record's lock (or closes the record) touches its buffer.
 struct ReadAhead {
     int start = 0;
     int end = 0;
-    int record = -1;  // record that owns the socket, for the idle handler and the abort flag
     char bytes[256];
 };
-constexpr int kReadAheadSockets = 4096;
-ReadAhead read_ahead[kReadAheadSockets];
+ReadAhead read_ahead[TALLY_PORT_COUNT];
 
-ReadAhead* ReadAheadOf(int sock) {
-    return sock >= 0 && sock < kReadAheadSockets ? &read_ahead[sock] : nullptr;
+// Which record owns which socket. The operations receive the socket (the record's Handle),
+// and a socket is any number the system hands out (not a small index, and on some systems
+// not a small integer at all), so the owner is looked up rather than indexed.
+std::mutex owners_lock;
+std::unordered_map<int, int> owners;
+
+int OwnerOf(int sock) {
+    std::lock_guard<std::mutex> guard(owners_lock);
+    auto found = owners.find(sock);
+    return found == owners.end() ? -1 : found->second;
 }
 
-void ForgetReadAhead(int sock) {
-    if (ReadAhead* buffer = ReadAheadOf(sock)) {
-        buffer->start = buffer->end = 0;
-        buffer->record = -1;
+void Forget(int sock) {
+    int record = -1;
+    {
+        std::lock_guard<std::mutex> guard(owners_lock);
+        auto found = owners.find(sock);
+        if (found == owners.end()) return;
+        record = found->second;
+        owners.erase(found);
     }
+    read_ahead[record].start = read_ahead[record].end = 0;
 }
 
-// Busy waiting: the wait for input runs in 200 ms slices that add up to `timeout_ms` (0: no
-// limit). Between slices the idle handler runs, and an abort of the record ends the wait, so a
-// caller can serve its own events and abort even a link with an unlimited time-out.
+// Busy waiting: the wait for input runs in 200 ms slices until `timeout_ms` has passed (0: no
+// limit). Between slices the idle handler runs, and an abort of the record ends the wait, so
+// a caller can serve its own events and abort even a link with an unlimited time-out.
 // 0 when readable, -101 on time-out or abort, -102 when the wait failed.
 int WaitInSlices(int sock, int record, long timeout_ms) {
-    long left = timeout_ms;
+    const Deadline deadline = timeout_ms > 0
+                                  ? Deadline::After(static_cast<unsigned>(
+                                        timeout_ms > 0x7fffffffL ? 0x7fffffffL : timeout_ms))
+                                  : Deadline::Never();
     for (;;) {
-        long slice = (left == 0 || left > kTcpWaitSliceMs) ? kTcpWaitSliceMs : left;
+        int slice = kTcpWaitSliceMs;
+        const int left = deadline.RemainingMs();
+        if (left == 0) return -101;
+        if (left > 0 && left < slice) slice = left;
         int ready = DoTimeout(sock, slice, kSockWaitRead);
         if (ready != -101) return ready;
-        if (left != 0 && (left -= slice) <= 0) return -101;
+        if (deadline.RemainingMs() == 0) return -101;
         if (IdleHandlerFn idle = LoadSetting(IdleHandler)) idle(record);
         if (AbortIsRequested(Puertos[record])) return -101;
     }
@@ -81,12 +101,11 @@ int tcpOpen(const char* host, unsigned int port, long timeout_ms) {
         return -14;
     }
     FISdebug("Conexion establecida.");
-    ForgetReadAhead(sock);
     return sock;
 }
 
 void tcpClose(int sock) {
-    ForgetReadAhead(sock);
+    Forget(sock);
     SockClose(sock);
     FISdebug("Conexion TCP/IP cerrada");
 }
@@ -107,24 +126,29 @@ int tcpSendCommand(int sock, const char* text) {
 }
 
 void tcpBindRecord(int sock, int handle) {
-    if (ReadAhead* buffer = ReadAheadOf(sock)) buffer->record = handle;
+    {
+        std::lock_guard<std::mutex> guard(owners_lock);
+        owners[sock] = handle;
+    }
+    read_ahead[handle].start = read_ahead[handle].end = 0;
 }
 
 int tcpBufferEmpty(int sock) {
-    ReadAhead* buffer = ReadAheadOf(sock);
-    if (buffer != nullptr && buffer->start < buffer->end) return 0;
+    const int record = OwnerOf(sock);
+    if (record >= 0 && read_ahead[record].start < read_ahead[record].end) return 0;
     return SockReadable(sock) == 1 ? 0 : -1;
 }
 
 int tcpGetByte(int sock, char* byte) {
-    ReadAhead* buffer = ReadAheadOf(sock);
+    const int record = OwnerOf(sock);
+    ReadAhead* buffer = record >= 0 ? &read_ahead[record] : nullptr;
     if (buffer != nullptr && buffer->start < buffer->end) {
         *byte = buffer->bytes[buffer->start++];
         return 0;
     }
     long timeout = LoadSetting(NetTimeout);
-    if (buffer != nullptr && buffer->record >= 0 && timeout != -1 && LoadSetting(BusyWaitingIsOn)) {
-        int ready = WaitInSlices(sock, buffer->record, timeout);
+    if (buffer != nullptr && timeout != -1 && LoadSetting(BusyWaitingIsOn)) {
+        int ready = WaitInSlices(sock, record, timeout);
         if (ready != 0) {
             FISdebug("Error: SockReceive retorna %d, errno %d", ready, GetError());
             return -1;

@@ -8,8 +8,9 @@
 // A socket that was created is closed again when the open fails.
 int tcpOpen(const char* host, unsigned int port, long timeout_ms);
 void tcpClose(int sock);
-// Tells the transport which record owns the socket: while busy waiting is on, its waits then
-// run in 200 ms slices with the idle handler between them and end early on an abort.
+// Tells the transport which record owns the socket: its read-ahead is kept with the record,
+// and while busy waiting is on its waits run in 200 ms slices with the idle handler between
+// them and end early on an abort. Any socket number works.
 void tcpBindRecord(int sock, int handle);
 int tcpSendByte(int sock, char byte);
 int tcpSendCommand(int sock, const char* text);

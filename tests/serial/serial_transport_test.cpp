@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include "line_speed_probe.h"
 #include "serial.h"
 #include "serial_test_support.h"
 
@@ -164,16 +165,33 @@ TEST_F(SerialTransportTest, BaudRateChanges) {
                         : rate == 115200 ? B115200
                                          : B9600);
     }
-    // A rate the device refuses closes the port, as every failed configuration does.
-    const int before = OpenDescriptors();
-    EXPECT_EQ(CambiarVelocidad(kHandle, 12345), -1);
-    EXPECT_TRUE(log_.Contains("Cambio velocidad a 12345"));
-    EXPECT_TRUE(log_.Contains("SetCommState: Error escribiendo parámetros"));
-    EXPECT_EQ(CheckPort(kHandle), 0);
-    EXPECT_EQ(OpenDescriptors(), before - 1);
-
+    CloseComFiscal(kHandle);
     EXPECT_EQ(CambiarVelocidad(kHandle, 9600), -1) << "a closed port is not touched";
     EXPECT_TRUE(log_.Contains("Error: Handler 3 no inicializado"));
+}
+
+// Rates outside the fixed table of the system (rates that Windows callers use) are set as
+// they are; a rate no line can run at is refused, and the port stays open at its old rate.
+TEST_F(SerialTransportTest, OddRatesAreSetAndARefusedRateKeepsThePortOpen) {
+    ASSERT_EQ(OpenComFiscal(kPort, 0), kHandle);
+    const int fd = Puertos[kHandle].ComHandle;
+    for (long rate : {14400L, 56000L, 128000L, 256000L, 12345L, 19200L}) {
+        ASSERT_EQ(CambiarVelocidad(kHandle, rate), 0) << rate;
+        EXPECT_EQ(Puertos[kHandle].BaudRate, rate);
+        EXPECT_EQ(SpeedSeenOnTheLine(fd), static_cast<unsigned>(rate));
+    }
+    ASSERT_EQ(CambiarVelocidad(kHandle, 14400), 0);
+    for (long refused : {0L, -9600L, 5000000000L}) {
+        EXPECT_EQ(CambiarVelocidad(kHandle, refused), -1) << refused;
+        EXPECT_EQ(CheckPort(kHandle), 1) << "the port was closed after " << refused;
+        EXPECT_EQ(Puertos[kHandle].ComHandle, fd);
+        EXPECT_EQ(Puertos[kHandle].BaudRate, 14400);
+        EXPECT_EQ(SpeedSeenOnTheLine(fd), 14400u);
+    }
+    EXPECT_TRUE(log_.Contains("SetCommState: Error escribiendo parámetros"));
+    // The port still carries bytes.
+    EXPECT_EQ(comSendCommand(kHandle, "ok"), 0);
+    EXPECT_EQ(pty_.Read(2000), "ok");
 }
 
 TEST_F(SerialTransportTest, OperationsOnAClosedPortFailAndSay) {
