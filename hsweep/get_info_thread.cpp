@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #include "ip_helpers.h"
+#include "run_together.h"
 
 namespace hsweep {
 
@@ -68,18 +66,7 @@ TInfoOutcome TGetInfoThread::Pass() {
             run_->Progress += step;
         }
     };
-    std::vector<std::thread> helpers;
-    const size_t wanted =
-        std::min<size_t>(static_cast<size_t>(workers_), std::max<size_t>(alive, 1));
-    for (size_t i = 1; i < wanted; ++i) {
-        try {
-            helpers.emplace_back(look);
-        } catch (const std::system_error&) {
-            break;  // the system gives no more threads: the ones running do the work
-        }
-    }
-    look();
-    for (auto& helper : helpers) helper.join();
+    RunTogether(std::min<size_t>(static_cast<size_t>(workers_), std::max<size_t>(alive, 1)), look);
     return stopped ? TInfoOutcome::Stopped : TInfoOutcome::Completed;
 }
 

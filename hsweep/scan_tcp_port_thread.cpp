@@ -5,11 +5,11 @@
 #include <chrono>
 #include <map>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 #include "ip_helpers.h"
 #include "port_list.h"
+#include "run_together.h"
 
 namespace hsweep {
 namespace {
@@ -135,18 +135,9 @@ void TScanTcpPortThread::ProbeManyAtOnce(size_t rows) {
             }
         }
     };
-    std::vector<std::thread> helpers;
-    const uint64_t wanted =
-        std::min<uint64_t>(static_cast<uint64_t>(workers_), std::max<uint64_t>(total, 1));
-    for (uint64_t i = 1; i < wanted; ++i) {
-        try {
-            helpers.emplace_back(probe);
-        } catch (const std::system_error&) {
-            break;  // the system gives no more threads: the ones running do the work
-        }
-    }
-    probe();
-    for (auto& helper : helpers) helper.join();
+    RunTogether(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(workers_),
+                                                       std::max<uint64_t>(total, 1))),
+                probe);
     // After Stop, rows whose probes did not all run still show what was found.
     for (size_t rowAt = 0; rowAt < alive.size(); ++rowAt) report(rowAt);
 }
