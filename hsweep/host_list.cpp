@@ -239,6 +239,19 @@ void THostList::ReplaceWithAddresses(const std::vector<uint32_t>& addresses) {
     Notify();
 }
 
+void THostList::ReplaceWithTexts(const std::vector<std::string>& addresses) {
+    {
+        std::lock_guard lock(guard_);
+        rows_.clear();
+        texts_.Clear();
+        InvalidateIndexLocked();
+        rows_.reserve(addresses.size());
+        for (const auto& address : addresses) rows_.push_back(Store(THostRow{address, {}, false}));
+        rows_.shrink_to_fit();
+    }
+    Notify();
+}
+
 void THostList::CopyFrom(const THostList& other) {
     if (&other == this) return;
     {

@@ -53,6 +53,7 @@ class THostList {
     void Append(THostRow row);
     // Replaces the rows by one row per address (not alive, empty cells), in that order.
     void ReplaceWithAddresses(const std::vector<uint32_t>& addresses);
+    void ReplaceWithTexts(const std::vector<std::string>& addresses);
     // Replaces the rows by copies of other's (the snapshot and back); the sort state stays.
     void CopyFrom(const THostList& other);
     // Room for this many rows, made at once (a range whose every address gets a row).

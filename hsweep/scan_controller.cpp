@@ -295,10 +295,7 @@ int TScanController::LoadCustomList(const std::string& path) {
     run_->Stop();
     list_.Clear();
     view_.SetCustomList(true);
-    std::vector<THostRow> rows;
-    rows.reserve(addresses->size());
-    for (const auto& address : *addresses) rows.push_back(THostRow{address, {}, false});
-    list_.Replace(std::move(rows));
+    list_.ReplaceWithTexts(*addresses);
     StartScan();
     return loadedListCount_;
 }

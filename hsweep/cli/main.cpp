@@ -91,7 +91,7 @@ int Run(const TCliOptions& options, TOptionsSetting settings) {
     // Ctrl+C and SIGTERM are caught from here on, before anything slow.
     TInterruptNotifier interrupt;
     auto probes = MakeDefaultNetProbes();
-    const TSweep sweep = PlanSweep(options, settings, *probes);
+    TSweep sweep = PlanSweep(options, settings, *probes);
     TScanController* controllerRef = nullptr;
     TCliView view(sweep.Range, sweep.CustomList, StandardErrorIsTerminal(),
                   [&controllerRef] { return controllerRef ? controllerRef->Progress() : 0; });
@@ -116,12 +116,11 @@ int Run(const TCliOptions& options, TOptionsSetting settings) {
     QTimer::singleShot(0, &controller, [&] {
         clock.start();
         if (!sweep.Rows.empty()) {
-            std::vector<THostRow> rows;
-            rows.reserve(sweep.Rows.size());
-            for (const auto& address : sweep.Rows) rows.push_back(THostRow{address, {}, false});
-            controller.List().Replace(std::move(rows));
+            controller.List().ReplaceWithTexts(sweep.Rows);
+            std::vector<std::string>().swap(sweep.Rows);  // the list holds them now
         } else if (sweep.CustomList) {
             controller.List().ReplaceWithAddresses(sweep.Addresses);
+            std::vector<uint32_t>().swap(sweep.Addresses);
         }
         controller.StartScan();
     });

@@ -31,7 +31,6 @@ size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-
 TEST(HostListSort, AddressColumnSortsNumericallyAndTogglesOnTheSecondClick) {
     THostList list;
     for (const char* address : {"10.0.0.100", "10.0.0.9", "host-b", "10.0.0.10"}) {
@@ -180,6 +179,9 @@ TEST(HostList, TextsComeBackAsStored) {
     EXPECT_EQ(copy.Rows(), rows);
     list.ResetRows();
     for (const auto& row : list.Rows()) EXPECT_EQ(row, Row(row.Address)) << row.Address;
+    list.ReplaceWithTexts({"printer", "10.0.0.7"});
+    EXPECT_EQ(list.Rows(), (std::vector<THostRow>{Row("printer"), Row("10.0.0.7")}));
+    EXPECT_EQ(list.FindFirst("printer"), 0u);
     list.ReplaceWithAddresses({IPStrToNum("10.0.0.9"), IPStrToNum("10.0.0.8")});
     EXPECT_EQ(list.Rows(), (std::vector<THostRow>{Row("10.0.0.9"), Row("10.0.0.8")}));
     EXPECT_EQ(list.FindFirst("10.0.0.8"), 1u);
