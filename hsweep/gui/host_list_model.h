@@ -1,0 +1,52 @@
+// The result list as a Qt table model over THostList. The list stays the one store of the
+// rows: the model reads rows on demand and only tracks how many the view knows about. Changes
+// made on the window's thread are shown at once; changes from scan threads are gathered and
+// shown in one batch per refresh tick, so a sweep that adds thousands of rows costs a few
+// insertions rather than one per host.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QTimer>
+#include <atomic>
+#include <optional>
+
+#include "host_list.h"
+
+namespace hsweep::gui {
+
+class THostListModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    // The owner calls Detach, then ends every thread that changes the list, before the list
+    // or the model goes.
+    explicit THostListModel(THostList& list, QObject* parent = nullptr);
+    void Detach();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Brings the view up to the list's present state (also run by the batch tick).
+    void Refresh();
+
+  signals:
+    // After every refresh: the sort state may have changed.
+    void Refreshed();
+
+  private:
+    void ListChanged();
+    const THostRow* CachedRow(int row) const;
+
+    THostList& list_;
+    int shown_ = 0;
+    std::atomic<bool> pending_{false};
+    QTimer batch_;
+    QIcon alive_, dead_;
+    // The last row read: painting asks for every column of a row in turn.
+    mutable std::optional<THostRow> cached_;
+    mutable int cachedIndex_ = -1;
+};
+
+}  // namespace hsweep::gui

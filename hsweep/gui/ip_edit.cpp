@@ -1,0 +1,128 @@
+#include "ip_edit.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
+#include "ip_helpers.h"
+
+namespace hsweep::gui {
+
+TRIPEdit::TRIPEdit(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setCursor(Qt::IBeamCursor);
+    setFocusPolicy(Qt::NoFocus);
+    for (int k = 1; k <= 4; ++k) {
+        auto* field = new TIPMaskEdit(this);
+        field->setObjectName(QString("inRIP%1").arg(k));
+        fields_[k - 1] = field;
+        field->OnArrow = [this, k](bool right) { return Arrow(k, right); };
+        connect(field, &QLineEdit::textEdited, this, [this, k] { Changed(k); });
+        connect(field, &QLineEdit::editingFinished, this, &TRIPEdit::RefreshStoredText);
+    }
+    for (auto& dot : dots_) {
+        dot = new QLabel(".", this);
+        dot->setFont(QFont("FixedSys", 9));
+        dot->setAlignment(Qt::AlignCenter);
+    }
+    // Tab moves through the octets in order.
+    for (int k = 1; k < 4; ++k) setTabOrder(fields_[k - 1], fields_[k]);
+    setFocusProxy(fields_[0]);
+    resize(120, 20);
+    RefreshStoredText();
+}
+
+void TRIPEdit::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    const int w = width(), h = height();
+    const int fieldWidth = std::max(w / 4 - 5, 8);
+    const int step = w / 4;
+    for (int k = 0; k < 4; ++k) fields_[k]->setGeometry(3 + k * step, 2, fieldWidth, h - 4);
+    for (int k = 0; k < 3; ++k) {
+        dots_[k]->setGeometry(3 + k * step + fieldWidth, 2, step - fieldWidth, h - 4);
+    }
+}
+
+QString TRIPEdit::IPString() const {
+    QStringList parts;
+    for (const auto* field : fields_) parts << field->text();
+    return parts.join('.');
+}
+
+void TRIPEdit::SetIPString(const QString& text) {
+    // Only the first three dots split, as the scanner reads range texts; "1.2.3.4.5" fails on
+    // its last part.
+    std::array<int, 4> values{};
+    const QStringList pieces = text.split('.');
+    for (int k = 0; k < 4 && k < pieces.size(); ++k) {
+        const QString part = k < 3 ? pieces[k] : pieces.mid(3).join('.');
+        bool number = false;
+        const qlonglong value = part.trimmed().toLongLong(&number);
+        if (!number) {
+            throw EConvertError("'" + part.toStdString() + "' is not a valid integer value");
+        }
+        values[k] = static_cast<int>(static_cast<uint8_t>(value & 0xFF));
+    }
+    for (int k = 1; k <= 4; ++k) SetIPSec(k, values[k - 1]);
+    stored_ = text;
+}
+
+int TRIPEdit::IPSec(int k) const {
+    return fields_[k - 1]->text().trimmed().toInt();
+}
+
+void TRIPEdit::SetIPSec(int k, int value) {
+    fields_[k - 1]->setText(QString::number(std::min(value, 255)));
+}
+
+void TRIPEdit::SetWholeEnabled(bool enabled) {
+    setEnabled(enabled);
+    for (auto* field : fields_) field->setEnabled(enabled);
+}
+
+void TRIPEdit::FocusField(int k) {
+    // A field entered this way has its whole text selected, ready to be typed over.
+    fields_[k - 1]->setFocus(Qt::TabFocusReason);
+    fields_[k - 1]->selectAll();
+}
+
+bool TRIPEdit::Arrow(int k, bool right) {
+    TIPMaskEdit* field = fields_[k - 1];
+    if (field->IsValid()) {
+        FocusField(right ? k % 4 + 1 : (k + 2) % 4 + 1);
+        return true;
+    }
+    // An invalid octet keeps the caret until it is mended; at the outer ends the key just
+    // moves the caret.
+    if ((right && k == 4) || (!right && k == 1)) return false;
+    field->selectAll();
+    field->Beep();
+    return true;
+}
+
+void TRIPEdit::Changed(int k) {
+    TIPMaskEdit* field = fields_[k - 1];
+    if (field->text().size() == 3) {
+        if (field->IsValid()) {
+            FocusField(k % 4 + 1);
+        } else {
+            field->selectAll();
+            if (k <= 3) field->Beep();
+        }
+    }
+    RefreshStoredText();
+}
+
+void TRIPEdit::RefreshStoredText() {
+    QStringList parts;
+    for (const auto* field : fields_) {
+        const QString text = field->text().trimmed();
+        parts << (text.isEmpty() ? QString("0") : text);
+    }
+    stored_ = parts.join('.');
+}
+
+}  // namespace hsweep::gui

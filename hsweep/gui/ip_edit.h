@@ -1,0 +1,53 @@
+// TRIPEdit: the IP address entry field. Four octet fields separated by dots on a sunken panel;
+// the caret moves from octet to octet as the user types, every octet stays within 0..255, and
+// the whole address is read and written as dotted text (IPString).
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <array>
+
+#include "ip_mask_edit.h"
+
+namespace hsweep::gui {
+
+class TRIPEdit : public QFrame {
+    Q_OBJECT
+  public:
+    explicit TRIPEdit(QWidget* parent = nullptr);
+
+    // The four fields' texts joined with "." as they stand.
+    QString IPString() const;
+    // Up to four parts (a missing part is 0), each a decimal number kept to its low 8 bits.
+    // A part that is not a number throws EConvertError and changes nothing.
+    void SetIPString(const QString& text);
+
+    // Octet k (1..4): reading parses the field (an empty field reads 0); writing shows
+    // min(value, 255).
+    int IPSec(int k) const;
+    void SetIPSec(int k, int value);
+
+    bool WholeEnabled() const { return isEnabled(); }
+    void SetWholeEnabled(bool enabled);
+
+    TIPMaskEdit* Field(int k) const { return fields_[k - 1]; }
+    // The address as last refreshed after an edit, blank octets as "0".
+    const QString& StoredText() const { return stored_; }
+
+    QSize sizeHint() const override { return {120, 20}; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void FocusField(int k);
+    bool Arrow(int k, bool right);
+    void Changed(int k);
+    void RefreshStoredText();
+
+    std::array<TIPMaskEdit*, 4> fields_{};
+    std::array<QLabel*, 3> dots_{};
+    QString stored_;
+};
+
+}  // namespace hsweep::gui
