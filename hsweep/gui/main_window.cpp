@@ -94,10 +94,7 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainW
     connect(&progressPoll_, &QTimer::timeout, this,
             [this] { progressBar1_->setValue(std::clamp(controller_->Progress(), 0, 10000)); });
     progressPoll_.setInterval(kProgressPollMs);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmMain::FocusWindowChanged);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s != Qt::ApplicationActive) lastFocusWindow_ = nullptr;
-    });
+    qApp->installEventFilter(this);
     if (!loadError.isEmpty()) ShowError(loadError.toStdString());
 }
 
@@ -370,13 +367,21 @@ void TfrmMain::ApplyPlacement() {
 void TfrmMain::StorePlacement() {
     TWindowPlacement& stored = settings_.Window;
     stored.State = isMinimized() ? 2 : isMaximized() ? 3 : 1;
-    const QRect normal = isMinimized() || isMaximized() ? normalGeometry() : geometry();
-    if (normal.isValid()) {
+    // Left and Top place the frame, Width and Height size the inside, as move and resize take
+    // them back. A maximized window keeps its normal place for when it is restored.
+    if (isMinimized() || isMaximized()) {
+        const QRect normal = normalGeometry();
+        if (!normal.isValid()) return;
         stored.Left = normal.x();
         stored.Top = normal.y();
         stored.Width = normal.width();
         stored.Height = normal.height();
+        return;
     }
+    stored.Left = x();
+    stored.Top = y();
+    stored.Width = width();
+    stored.Height = height();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -393,13 +398,18 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
     progressBar1_->setMaximumHeight(std::max(statusBar()->height() - 2, 4));
 }
 
-void TfrmMain::FocusWindowChanged(QWindow* window) {
-    if (!window || window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
-    // Only a return from another window of the program counts, not one from another program.
-    if (window == windowHandle() && shownOnce_ && lastFocusWindow_ && lastFocusWindow_ != window) {
-        Activate();
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        // Only a return from one of the program's own forms counts (options, Add New IP,
+        // About), not one from another program, a message box or a file chooser.
+        if (widget->isWindow() && widget->isModal() && widget->objectName().startsWith("frm") &&
+            widget->parentWidget() && widget->parentWidget()->window() == this && isVisible() &&
+            shownOnce_) {
+            Activate();
+        }
     }
-    lastFocusWindow_ = window;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::Activate() {

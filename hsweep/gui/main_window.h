@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -21,7 +20,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-class QWindow;
 
 namespace hsweep::gui {
 
@@ -63,6 +61,9 @@ class TfrmMain : public QMainWindow, public TScanView {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Watches the program's dialogs: when one of this window's closes, the window is active
+    // again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildActions();
@@ -73,9 +74,9 @@ class TfrmMain : public QMainWindow, public TScanView {
     void ApplyPlacement();
     void StorePlacement();
 
-    // Activation: the range fields go back to the stored range (or the local network), then
-    // the auto refresh is applied.
-    void FocusWindowChanged(QWindow* window);
+    // Activation, at the first display and on every return from a form of the program: the
+    // range fields go back to the stored range (or the local network), then the auto refresh
+    // is applied.
     void Activate();
 
     void UpdateActions();
@@ -137,7 +138,6 @@ class TfrmMain : public QMainWindow, public TScanView {
     QString shownLocalAddress_;
     QString lastAddedAddress_ = "0.0.0.0";
     bool shownOnce_ = false;
-    QPointer<QWindow> lastFocusWindow_;
 };
 
 }  // namespace hsweep::gui

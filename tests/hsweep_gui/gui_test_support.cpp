@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace hsweep::gui::testing {
@@ -34,27 +36,49 @@ QString TTestFolders::ReadOptions() const {
     return QString::fromUtf8(file.readAll());
 }
 
-TModalAnswer::TModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs)
-    : answer_(std::move(answer)), timeoutMs_(timeoutMs) {
+TModalAnswer::TModalAnswer(QList<std::function<void(QWidget*)>> answers)
+    : answers_(std::move(answers)) {
     poll_.setInterval(20);
     connect(&poll_, &QTimer::timeout, this, &TModalAnswer::Poll);
     poll_.start();
 }
 
 void TModalAnswer::Poll() {
-    waitedMs_ += poll_.interval();
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible()) {
-        poll_.stop();
-        answered_ = true;
-        answer_(modal);
+    // A dialog already answered may still be on its way out.
+    if (!modal || !modal->isVisible() || (last_ && modal == last_)) return;
+    last_ = modal;
+    const int index = answered_++;
+    if (Done()) poll_.stop();
+    answers_[index](modal);
+}
+
+namespace {
+
+// Types the name into the dialog and presses OK. Should the dialog refuse, a few more presses
+// follow, then the dialog is closed so that a test fails rather than hangs.
+void AcceptFile(QPointer<QFileDialog> dialog, const QString& path, int attemptsLeft) {
+    if (!dialog || !dialog->isVisible()) return;
+    const QFileInfo file(path);
+    dialog->setDirectory(file.absolutePath());
+    // selectFile leaves the name field alone while it has the focus: type into it instead.
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) {
+        name->setText(file.fileName());
+    } else {
+        dialog->selectFile(file.fileName());
+    }
+    static_cast<QDialog*>(dialog.data())->accept();  // QFileDialog::accept, as its OK button
+    if (!dialog->isVisible()) return;
+    if (attemptsLeft == 0) {
+        qWarning("the file dialog did not take %s", qPrintable(path));
+        dialog->reject();
         return;
     }
-    if (waitedMs_ >= timeoutMs_) {
-        poll_.stop();
-        failure_ = "no dialog opened";
-    }
+    QTimer::singleShot(
+        50, dialog, [dialog, path, attemptsLeft] { AcceptFile(dialog, path, attemptsLeft - 1); });
 }
+
+}  // namespace
 
 std::function<void(QWidget*)> PickFile(const QString& path, QString* title, QStringList* filters) {
     return [path, title, filters](QWidget* widget) {
@@ -66,8 +90,7 @@ std::function<void(QWidget*)> PickFile(const QString& path, QString* title, QStr
         }
         if (title) *title = dialog->windowTitle();
         if (filters) *filters = dialog->nameFilters();
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as its OK button does
+        AcceptFile(dialog, path, 100);
     };
 }
 

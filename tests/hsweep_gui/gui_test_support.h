@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,24 +32,23 @@ class TTestFolders {
     QTemporaryDir dir_;
 };
 
-// Runs answer on the next modal dialog that opens, from inside its event loop. A dialog of
-// another kind, or none within the time-out, counts as a failure: the dialog is closed and
-// Failed() tells so.
+// Answers the next modal dialogs, one answer per dialog in the order they open, from inside
+// their event loops. Answered() counts the dialogs answered.
 class TModalAnswer : public QObject {
     Q_OBJECT
   public:
-    explicit TModalAnswer(std::function<void(QWidget*)> answer, int timeoutMs = 15000);
-    bool Answered() const { return answered_; }
-    QString Failure() const { return failure_; }
+    explicit TModalAnswer(QList<std::function<void(QWidget*)>> answers);
+    explicit TModalAnswer(std::function<void(QWidget*)> answer)
+        : TModalAnswer(QList<std::function<void(QWidget*)>>{std::move(answer)}) {}
+    int Answered() const { return answered_; }
+    bool Done() const { return answered_ == answers_.size(); }
 
   private:
     void Poll();
-    std::function<void(QWidget*)> answer_;
+    QList<std::function<void(QWidget*)>> answers_;
     QTimer poll_;
-    int waitedMs_ = 0;
-    int timeoutMs_;
-    bool answered_ = false;
-    QString failure_;
+    int answered_ = 0;
+    QPointer<QWidget> last_;
 };
 
 // The standard answers: pick a file in a file dialog, press a button of a message box.

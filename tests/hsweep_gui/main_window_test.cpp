@@ -1,0 +1,475 @@
+// The main window driven like a user would: loopback scans, the list's sorting and commands,
+// the files written and read through the dialogs, settings kept across starts.
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTcpServer>
+#include <QTest>
+
+#include "gui_test_support.h"
+#include "host_list_model.h"
+#include "ip_edit.h"
+#include "main_window.h"
+#include "web_links.h"
+
+namespace hsweep::gui {
+
+using namespace testing;
+
+namespace {
+
+// Whether this process may send ICMP echo requests (a ping socket inside ping_group_range, or
+// a raw socket with the capability); the text says what is missing.
+bool IcmpAllowed(QString* why) {
+    std::string error;
+    if (MakeDefaultNetProbes()->OpenEcho(&error)) return true;
+    *why = "no ICMP permission here (" + QString::fromStdString(error) + ")";
+    return false;
+}
+
+QString ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+    return QString::fromUtf8(file.readAll());
+}
+
+THostRow Row(const char* address, const char* host = "", bool alive = true) {
+    THostRow row{address, {}, alive};
+    row.Cells[kHostNameCell] = host;
+    return row;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<TTestFolders> folders_;
+    std::unique_ptr<TfrmMain> window_;
+
+    TfrmMain& Open(const QString& options = {}) {
+        if (!options.isEmpty()) folders_->WriteOptions(options);
+        window_ = std::make_unique<TfrmMain>();
+        window_->show();
+        window_->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
+        return *window_;
+    }
+    template <class T>
+    T* Child(const char* name) const {
+        T* child = window_->findChild<T*>(name);
+        if (!child) qFatal("no child %s", name);
+        return child;
+    }
+    QAction* Action(const char* name) const { return Child<QAction>(name); }
+    TRIPEdit* Field(const char* name) const { return Child<TRIPEdit>(name); }
+    QTableView* List() const { return Child<QTableView>("lvMain"); }
+    QString Status() const { return Child<QLabel>("StatusBar1Panel0")->text(); }
+    // The list as the user sees it, after the pending batch of changes is shown.
+    QStringList Column(int column) const {
+        window_->Model().Refresh();
+        QStringList texts;
+        for (int row = 0; row < window_->Model().rowCount(); ++row) {
+            texts << window_->Model().index(row, column).data().toString();
+        }
+        return texts;
+    }
+    void Fill(std::vector<THostRow> rows) {
+        window_->Controller().List().Replace(std::move(rows));
+        window_->Model().Refresh();
+    }
+    void ClickHeader(int column) {
+        QHeaderView* header = List()->horizontalHeader();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
+    bool ScanEnded() const {
+        return window_->Controller().Idle() && Child<QPushButton>("bStartScan")->isVisible() &&
+               !Child<QPushButton>("bStopScan")->isVisible();
+    }
+
+  private slots:
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+    void init() { folders_ = std::make_unique<TTestFolders>(); }
+    void cleanup() {
+        window_.reset();
+        folders_.reset();
+    }
+
+    void TheWindowAsItOpens() {
+        Open();
+        QCOMPARE(window_->windowTitle(), QString("Hostsweep"));
+        QCOMPARE(window_->size(), QSize(648, 436));
+        QVERIFY(Child<QPushButton>("bStartScan")->isVisible());
+        QVERIFY(!Child<QPushButton>("bStopScan")->isVisible());
+        QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+        QCOMPARE(Child<QProgressBar>("ProgressBar1")->maximum(), 10000);
+        QCOMPARE(Child<QLabel>("StatusBar1Panel0")->width(), 200);
+        QHeaderView* header = List()->horizontalHeader();
+        const int widths[] = {110, 0, 100, 0, 120, 100};
+        const char* captions[] = {"IP Address", "WorkGroup Name", "Host Name",
+                                  "User",       "MAC Address",    "Port"};
+        for (int c = 0; c < 6; ++c) {
+            QCOMPARE(header->sectionSize(c), widths[c]);
+            QVERIFY(!header->isSectionHidden(c));
+            QCOMPARE(window_->Model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                     QString(captions[c]));
+        }
+        // Menu texts and shortcuts.
+        QCOMPARE(Action("miStartScan")->text(), QString("&Start Scanning"));
+        QCOMPARE(Action("miStartScan")->shortcut(), QKeySequence("Ctrl+Alt+S"));
+        QCOMPARE(Action("aRemoveItem")->shortcut(), QKeySequence("Ctrl+Del"));
+        QCOMPARE(Action("miOptions")->shortcut(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Action("aRemoveItem")->toolTip(), QString("Remve the select item"));
+        QCOMPARE(Action("miOptions")->toolTip(), QString("Options (Ctrl + O)"));
+        // Nothing selected and no custom list: the list commands wait.
+        QVERIFY(!Action("aAddNewIP")->isEnabled());
+        QVERIFY(!Child<QPushButton>("bAddNewIP")->isEnabled());
+        QVERIFY(!Action("miSaveCustomList")->isEnabled());
+        QVERIFY(!Action("aRemoveItem")->isEnabled());
+        QVERIFY(!Action("aOpenIP")->isEnabled());
+        // Without a stored range the fields show this computer's network.
+        const QString local =
+            window_->LocalAddress().isEmpty() ? QString("0.0.0.0") : window_->LocalAddress();
+        QCOMPARE(Field("reStartIP")->IPString(), local.section('.', 0, 2) + ".1");
+        QCOMPARE(Field("reEndIP")->IPString(), local.section('.', 0, 2) + ".255");
+    }
+
+    void ALoopbackScanFillsTheList() {
+        QString why;
+        if (!IcmpAllowed(&why)) QSKIP(qPrintable(why));
+        QTcpServer web;
+        QVERIFY(web.listen(QHostAddress::LocalHost));
+        Open(QString("[Options]\nOnly Scan IP=1\nScan Port=1\nPort=%1\nFirstIP=127.0.0.1\n"
+                     "EndIP=127.0.0.6\n")
+                 .arg(web.serverPort()));
+        // The end of the range first: the scan orders it.
+        Field("reStartIP")->SetIPString("127.0.0.6");
+        Field("reEndIP")->SetIPString("127.0.0.1");
+        QTest::mouseClick(Child<QPushButton>("bStartScan"), Qt::LeftButton);
+        QVERIFY(Child<QPushButton>("bStopScan")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QCOMPARE(Status(), QString("Scan Finish!"));
+        QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+        QCOMPARE(Column(0), QStringList({"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4",
+                                         "127.0.0.5", "127.0.0.6"}));
+        for (const THostRow& row : window_->Controller().List().Rows()) QVERIFY(row.Alive);
+        QCOMPARE(Column(5), QStringList({QString::number(web.serverPort()), "", "", "", "", ""}));
+        // Sorted by address at the end of the sweep, and the header says so.
+        QCOMPARE(List()->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(List()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        List()->selectRow(0);
+        SaveScreenshot(window_.get(), "hsweep_main_window");
+    }
+
+    void StopEndsTheScanAtOnce() {
+        QString why;
+        if (!IcmpAllowed(&why)) QSKIP(qPrintable(why));
+        Open("[Options]\nOnly Scan IP=1\nScan Thread=1\nFirstIP=127.0.0.1\nEndIP=127.0.255.254\n");
+        QAction* item = Action("miStartScan");
+        item->trigger();
+        QVERIFY(Child<QPushButton>("bStopScan")->isVisible());
+        QCOMPARE(item->text(), QString("Stop Scanning"));
+        QTest::mouseClick(Child<QPushButton>("bStopScan"), Qt::LeftButton);
+        // The window is idle at once; the worker ends after its current echo request.
+        QVERIFY(Child<QPushButton>("bStartScan")->isVisible());
+        QCOMPARE(Status(), QString("Scan Finish!"));
+        QCOMPARE(item->text(), QString("Start Scanning"));
+        QTRY_VERIFY_WITH_TIMEOUT(window_->Controller().Idle(), 30000);
+        QVERIFY(window_->Controller().List().Count() < 65000);
+        // The menu item starts and stops too.
+        item->trigger();
+        QVERIFY(window_->Controller().RunningShown());
+        item->trigger();
+        QVERIFY(!window_->Controller().RunningShown());
+        QCOMPARE(item->text(), QString("Start Scanning"));
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+    }
+
+    void HeaderClicksSortAndKeepTheirDirections() {
+        Open();
+        Fill({Row("10.0.0.100", "beta"), Row("10.0.0.9", "Alpha"), Row("10.0.0.10", "gamma")});
+        const auto directions = [&] { return window_->Controller().List().SortState(); };
+        QHeaderView* header = List()->horizontalHeader();
+
+        ClickHeader(0);
+        QCOMPARE(Column(0), QStringList({"10.0.0.9", "10.0.0.10", "10.0.0.100"}));
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        ClickHeader(0);
+        QCOMPARE(Column(0), QStringList({"10.0.0.100", "10.0.0.10", "10.0.0.9"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        ClickHeader(2);
+        QCOMPARE(Column(2), QStringList({"Alpha", "beta", "gamma"}));
+        QCOMPARE(header->sortIndicatorSection(), 2);
+        QCOMPARE(directions().Directions[0], TSortDirection::Descending);
+        // Back on the address column: its stored direction, not a toggle.
+        ClickHeader(0);
+        QCOMPARE(Column(0), QStringList({"10.0.0.100", "10.0.0.10", "10.0.0.9"}));
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        ClickHeader(2);
+        QCOMPARE(Column(2), QStringList({"Alpha", "beta", "gamma"}));
+        QCOMPARE(directions().Column, 2);
+        QCOMPARE(directions().Directions[2], TSortDirection::Ascending);
+    }
+
+    void HidingDeadHostsAndBack() {
+        QString why;
+        if (!IcmpAllowed(&why)) QSKIP(qPrintable(why));
+        Open("[Options]\nOnly Scan IP=1\n");
+        // Network and broadcast addresses are never pinged: they stay dead without traffic.
+        Child<QCheckBox>("cbCustomIPList")->click();
+        QVERIFY(!Field("reStartIP")->WholeEnabled());
+        Fill({Row("127.0.0.1", "", false), Row("127.0.0.0", "", false), Row("127.0.0.2", "", false),
+              Row("127.0.1.255", "", false)});
+        QTest::mouseClick(Child<QPushButton>("bStartScan"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QCOMPARE(window_->Controller().List().CountAlive(), size_t{2});
+
+        QCheckBox* box = Child<QCheckBox>("cbHideDeadHost");
+        box->click();
+        QCOMPARE(Column(0), QStringList({"127.0.0.1", "127.0.0.2"}));
+        QVERIFY(Action("miHidedeadhosts")->isChecked());
+        QVERIFY(window_->Settings().HideDeadHost);
+
+        Action("miHidedeadhosts")->trigger();
+        QCOMPARE(Column(0), QStringList({"127.0.0.0", "127.0.0.1", "127.0.0.2", "127.0.1.255"}));
+        QVERIFY(!box->isChecked());
+        QVERIFY(!window_->Settings().HideDeadHost);
+    }
+
+    void ExportThroughTheFileDialog() {
+        Open("[Options]\nFirstIP=10.0.0.1\nEndIP=10.0.0.9\n");
+        Fill({Row("10.0.0.1", "alpha"), Row("10.0.0.2", "", false)});
+        QString title;
+        QStringList filters;
+        {
+            TModalAnswer answer(PickFile(folders_->Path("scan.TXT"), &title, &filters));
+            Action("miExport")->trigger();
+            QVERIFY(answer.Done());
+        }
+        QCOMPARE(title, QString("Save as Text"));
+        QCOMPARE(filters, QStringList({"Text files (*.txt)"}));
+        const QString path = folders_->Path("scan.TXT.txt");
+        const QString pad = QString(20 - 5, ' ');
+        const QStringList lines = ReadFile(path).split("\r\n");
+        QCOMPARE(lines.value(0), QString("This file was generated by Hostsweep"));
+        QCOMPARE(lines.value(3), QString("Scanned IP 10.0.0.1 - 10.0.0.9"));
+        QVERIFY(lines.value(7).startsWith("alive" + pad + "10.0.0.1"));
+        QVERIFY(lines.value(8).startsWith("-" + QString(19, ' ') + "10.0.0.2"));
+
+        // An existing file: No keeps it, Yes replaces it.
+        const QString before = ReadFile(path);
+        Fill({Row("10.0.0.3")});
+        QString question, caption;
+        {
+            TModalAnswer answers(
+                {PickFile(path), PressButton(QMessageBox::No, &question, &caption)});
+            Action("miExport")->trigger();
+            QVERIFY(answers.Done());
+        }
+        QCOMPARE(question, path + " already exists, overwrite it?");
+        QCOMPARE(caption, QString("Hostsweep"));
+        QCOMPARE(ReadFile(path), before);
+        {
+            TModalAnswer answers({PickFile(path), PressButton(QMessageBox::Yes)});
+            Action("miExport")->trigger();
+            QVERIFY(answers.Done());
+        }
+        QVERIFY(ReadFile(path).contains("10.0.0.3"));
+        // Cancel writes nothing.
+        {
+            TModalAnswer answer(CancelDialog());
+            Action("miExport")->trigger();
+            QVERIFY(answer.Done());
+        }
+    }
+
+    void CustomListSavedAndLoadedThroughTheDialogs() {
+        Open("[Options]\nOnly Scan IP=1\n");
+        Child<QCheckBox>("cbCustomIPList")->click();
+        Fill({Row("127.0.0.1", "", false), Row("127.0.0.3", "", false)});
+        QVERIFY(Action("miSaveCustomList")->isEnabled());
+        QString title;
+        QStringList filters;
+        {
+            TModalAnswer answer(PickFile(folders_->Path("hosts"), &title, &filters));
+            Action("miSaveCustomList")->trigger();
+            QVERIFY(answer.Done());
+        }
+        QCOMPARE(title, QString("Save Custom IP List"));
+        QCOMPARE(filters, QStringList({"IP List files (*.lst)"}));
+        const QString path = folders_->Path("hosts.lst");
+        QCOMPARE(ReadFile(path), QString("[IP List]\nCount=2\n1=127.0.0.1\n2=127.0.0.3\n"));
+
+        QString why;
+        if (!IcmpAllowed(&why)) QSKIP(qPrintable("loading starts a scan: " + why));
+        Child<QCheckBox>("cbCustomIPList")->click();
+        Action("miRemoveAllItems")->trigger();
+        QCOMPARE(window_->Model().rowCount(), 0);
+        {
+            TModalAnswer answer(PickFile(path, nullptr, &filters));
+            Action("miLoadCustomList")->trigger();
+            QVERIFY(answer.Done());
+        }
+        // The dialog trims the blank before "Any file".
+        QCOMPARE(filters, QStringList({"IP List files(*.lst)", "Any file(*.*)"}));
+        QVERIFY(Child<QCheckBox>("cbCustomIPList")->isChecked());
+        QVERIFY(!Field("reEndIP")->WholeEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QCOMPARE(Column(0), QStringList({"127.0.0.1", "127.0.0.3"}));
+        QCOMPARE(window_->Controller().List().CountAlive(), size_t{2});
+        QCOMPARE(window_->Controller().LoadedListCount(), 2);
+    }
+
+    void RemovingRowsMovesTheSelection() {
+        Open();
+        Fill({Row("10.0.0.1"), Row("10.0.0.2"), Row("10.0.0.3")});
+        List()->selectRow(2);
+        QVERIFY(Action("aRemoveItem")->isEnabled());
+        Action("aRemoveItem")->trigger();
+        QCOMPARE(Column(0), QStringList({"10.0.0.1", "10.0.0.2"}));
+        QCOMPARE(List()->selectionModel()->selectedRows().value(0).row(), 1);
+        List()->selectRow(0);
+        Action("aRemoveItem")->trigger();
+        QCOMPARE(List()->selectionModel()->selectedRows().value(0).row(), 0);
+        Action("aRemoveItem")->trigger();
+        QCOMPARE(window_->Model().rowCount(), 0);
+        QVERIFY(List()->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(!Action("aRemoveItem")->isEnabled());
+        QVERIFY(!Action("aOpenIP")->isEnabled());
+    }
+
+    void OpenTheIPOpensOnlyAddressesAndHostNames() {
+        Open();
+        TUrlCatcher browser;
+        Fill({Row("10.0.0.7"), Row("printer-2.lan"), Row("evil/../x?y=1 z")});
+        List()->selectRow(0);
+        Action("aOpenIP")->trigger();
+        List()->selectRow(1);
+        Action("aOpenIP")->trigger();
+        QCOMPARE(browser.Opened,
+                 QList<QUrl>({QUrl("http://10.0.0.7"), QUrl("http://printer-2.lan")}));
+        List()->selectRow(2);
+        QString notice;
+        {
+            TModalAnswer answer(PressButton(QMessageBox::Ok, &notice));
+            Action("aOpenIP")->trigger();
+            QVERIFY(answer.Done());
+        }
+        QCOMPARE(browser.Opened.size(), 2);
+        QVERIFY(notice.contains("evil/../x?y=1 z"));
+        Action("miHomepage")->trigger();
+        Action("miOnlineHelp")->trigger();
+        QCOMPARE(browser.Opened.mid(2),
+                 QList<QUrl>({QUrl(HomePageAddress()), QUrl(OnlineHelpAddress())}));
+    }
+
+    void EditCommandsOnTheRangeFields() {
+        Open("[Options]\nFirstIP=10.0.0.1\nEndIP=10.0.0.9\n");
+        Field("reStartIP")->SetIPString("10.0.5.6");
+        Action("miCopyStartIP")->trigger();
+        QCOMPARE(Field("reEndIP")->IPString(), QString("10.0.5.6"));
+        Action("miFillIP")->trigger();
+        if (!window_->LocalAddress().isEmpty()) {
+            QCOMPARE(Field("reStartIP")->IPString(), window_->LocalAddress());
+            QCOMPARE(Field("reEndIP")->IPString(), window_->LocalAddress());
+        }
+    }
+
+    void GridLinesAndAutoSize() {
+        Open();
+        QVERIFY(!List()->showGrid());
+        Action("miShowGridLines")->trigger();
+        QVERIFY(List()->showGrid());
+        QVERIFY(window_->Settings().ShowGridLines);
+        Fill({Row("10.0.0.1", "a-rather-long-host-name.example")});
+        Action("miAutoSize")->trigger();
+        QHeaderView* header = List()->horizontalHeader();
+        // The hidden columns open up too.
+        QVERIFY(header->sectionSize(1) > 0);
+        QVERIFY(header->sectionSize(3) > 0);
+        QVERIFY(header->sectionSize(2) > 100);
+    }
+
+    void AFullSlash16OfRowsIsShown() {
+        Open();
+        std::vector<THostRow> rows;
+        for (uint32_t n = 0; n < 65536; ++n) {
+            rows.push_back(THostRow{
+                "10.1." + std::to_string(n >> 8) + "." + std::to_string(n & 255), {}, n % 3 == 0});
+        }
+        window_->Controller().List().Replace(std::move(rows));
+        QTRY_COMPARE(window_->Model().rowCount(), 65536);
+        List()->scrollToBottom();
+        List()->selectRow(65535);
+        QCOMPARE(window_->Model().index(65535, 0).data().toString(), QString("10.1.255.255"));
+        ClickHeader(0);
+        QCOMPARE(window_->Model().index(0, 0).data().toString(), QString("10.1.0.0"));
+        Action("miRemoveAllItems")->trigger();
+        QCOMPARE(window_->Model().rowCount(), 0);
+    }
+
+    void TheRangeFieldsReturnToTheStoredRangeOnActivation() {
+        Open("[Options]\nFirstIP=10.1.1.1\nEndIP=10.1.1.9\n");
+        QCOMPARE(Field("reStartIP")->IPString(), QString("10.1.1.1"));
+        QCOMPARE(Field("reEndIP")->IPString(), QString("10.1.1.9"));
+        Field("reStartIP")->SetIPString("10.2.2.2");
+        Field("reEndIP")->SetIPString("10.2.2.3");
+        {
+            TModalAnswer answer(CancelDialog());
+            Action("miOptions")->trigger();
+            QVERIFY(answer.Done());
+        }
+        QTRY_COMPARE(Field("reStartIP")->IPString(), QString("10.1.1.1"));
+        QCOMPARE(Field("reEndIP")->IPString(), QString("10.1.1.9"));
+    }
+
+    void ClosingAsksForTheCustomListAndStoresTheSettings() {
+        Open("[Options]\nScan Thread=500\n");
+        QCOMPARE(window_->Settings().ScanThread, 500);
+        Child<QCheckBox>("cbCustomIPList")->click();
+        Fill({Row("10.0.0.1")});
+        Field("reStartIP")->SetIPString("10.3.0.1");
+        QString question, caption;
+        {
+            TModalAnswer answer(PressButton(QMessageBox::No, &question, &caption));
+            QVERIFY(window_->close());
+            QVERIFY(answer.Done());
+        }
+        QCOMPARE(question, QString("Do you want to save the custom ip list?"));
+        QCOMPARE(caption, QString("Hostsweep"));
+        const QString stored = folders_->ReadOptions();
+        QVERIFY2(stored.contains("FirstIP=10.3.0.1"), qPrintable(stored));
+        QVERIFY(stored.contains("Scan Thread=500"));
+        QVERIFY(stored.contains("State=1"));
+        QVERIFY(stored.contains("Width=648"));
+    }
+
+    void PlacementAndMaximizedStateComeBack() {
+        Open("[Window]\nState=1\nLeft=30\nTop=40\nWidth=700\nHeight=500\n");
+        QCOMPARE(window_->pos(), QPoint(30, 40));
+        QCOMPARE(window_->size(), QSize(700, 500));
+        window_->showMaximized();
+        QTRY_VERIFY(window_->isMaximized());
+        window_->close();
+        QVERIFY(folders_->ReadOptions().contains("State=3"));
+        Open();
+        QTRY_VERIFY(window_->isMaximized());
+    }
+};
+
+}  // namespace hsweep::gui
+
+QTEST_MAIN(hsweep::gui::MainWindowTest)
+#include "main_window_test.moc"
