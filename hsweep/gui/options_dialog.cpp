@@ -22,6 +22,7 @@ QSpinBox* SpinField(const char* name, int minimum, int maximum, int step, QWidge
     spin->setObjectName(name);
     spin->setRange(minimum, maximum);
     spin->setSingleStep(step);
+    spin->setMinimumWidth(90);
     return spin;
 }
 

@@ -1,0 +1,229 @@
+// The options, Add New IP and About dialogs, opened from the main window and answered the way
+// a user would.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "about_dialog.h"
+#include "add_new_ip_dialog.h"
+#include "gui_test_support.h"
+#include "host_list_model.h"
+#include "ip_edit.h"
+#include "main_window.h"
+#include "options_dialog.h"
+#include "options_setting.h"
+#include "web_links.h"
+
+namespace hsweep::gui {
+
+using namespace testing;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<TTestFolders> folders_;
+    std::unique_ptr<TfrmMain> window_;
+
+    void Open(const QString& options = {}) {
+        if (!options.isEmpty()) folders_->WriteOptions(options);
+        window_ = std::make_unique<TfrmMain>();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    QAction* Action(const char* name) const { return window_->findChild<QAction*>(name); }
+    // Opens a dialog through the action and runs answer inside it.
+    void Answer(const char* action, std::function<void(QWidget*)> answer) {
+        TModalAnswer answers(std::move(answer));
+        Action(action)->trigger();
+        QVERIFY(answers.Done());
+    }
+    template <class T>
+    static T* In(QWidget* dialog, const char* name) {
+        T* child = dialog->findChild<T*>(name);
+        if (!child) qFatal("no %s in the dialog", name);
+        return child;
+    }
+    static void Click(QWidget* dialog, const char* button) {
+        QTest::mouseClick(In<QPushButton>(dialog, button), Qt::LeftButton);
+    }
+
+  private slots:
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+    void init() { folders_ = std::make_unique<TTestFolders>(); }
+    void cleanup() {
+        window_.reset();
+        folders_.reset();
+    }
+
+    void OptionsHoldTheirLimitsAndDefaultResetsTheControlsOnly() {
+        Open("[Options]\nScan Thread=500\nIP Timeout=3000\nScan Port=1\nPort=80\n");
+        QCOMPARE(window_->Settings().ScanThread, 500);
+        TUrlCatcher browser;
+        Answer("miOptions", [&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Options"));
+            SaveScreenshot(dialog, "hsweep_options_dialog");
+            QSpinBox* threads = In<QSpinBox>(dialog, "seScanThread");
+            QSpinBox* ipTimeout = In<QSpinBox>(dialog, "seIPTimeout");
+            QSpinBox* portTimeout = In<QSpinBox>(dialog, "sePortTimeout");
+            QSpinBox* minutes = In<QSpinBox>(dialog, "seAutoTime");
+            struct Limits {
+                QSpinBox* spin;
+                int minimum, maximum, step;
+            };
+            for (const Limits& l :
+                 {Limits{threads, 1, 100, 1}, Limits{ipTimeout, 0, 10000, 1000},
+                  Limits{portTimeout, 0, 1000, 100}, Limits{minutes, 1, 100, 1}}) {
+                QCOMPARE(l.spin->minimum(), l.minimum);
+                QCOMPARE(l.spin->maximum(), l.maximum);
+                QCOMPARE(l.spin->singleStep(), l.step);
+            }
+            // 500 threads from the file show as the most the dialog offers.
+            QCOMPARE(threads->value(), 100);
+            QCOMPARE(ipTimeout->value(), 3000);
+            ipTimeout->setFocus();
+            QTest::keyClick(ipTimeout, Qt::Key_Up);
+            QCOMPARE(ipTimeout->value(), 4000);
+            ipTimeout->setValue(20000);
+            QCOMPARE(ipTimeout->value(), 10000);
+            portTimeout->setValue(-5);
+            QCOMPARE(portTimeout->value(), 0);
+            QVERIFY(In<QCheckBox>(dialog, "cbScanPort")->isChecked());
+            QCOMPARE(In<QLineEdit>(dialog, "ePort")->text(), QString("80"));
+            QCheckBox* showDead = In<QCheckBox>(dialog, "cbShowDeadHost");
+            QVERIFY(!showDead->isVisibleTo(dialog));
+            QVERIFY(showDead->isChecked());
+
+            Click(dialog, "bShowPortDetails");
+            Click(dialog, "bDefault");
+            QCOMPARE(threads->value(), 40);
+            QCOMPARE(ipTimeout->value(), 2000);
+            QCOMPARE(portTimeout->value(), 100);
+            QCOMPARE(minutes->value(), 1);
+            for (const char* box :
+                 {"cbOnlyScanIP", "cbShowDeadHost", "cbAutoRefresh", "cbScanPort"})
+                QVERIFY2(!In<QCheckBox>(dialog, box)->isChecked(), box);
+            QCOMPARE(In<QLineEdit>(dialog, "ePort")->text(),
+                     QString("21, 22, 23, 24, 25, 79, 80, 110, 119"));
+            // Only OK takes the controls over.
+            QCOMPARE(window_->Settings().ScanThread, 500);
+            In<QCheckBox>(dialog, "cbAutoRefresh")->setChecked(true);
+            minutes->setValue(5);
+            Click(dialog, "bOK");
+        });
+        QCOMPARE(browser.Opened, QList<QUrl>({QUrl(PortDetailsAddress())}));
+        const TOptionsSetting& settings = window_->Settings();
+        QCOMPARE(settings.ScanThread, 40);
+        QCOMPARE(settings.IPTimeout, 2000);
+        QVERIFY(settings.AutoRefresh);
+        QCOMPARE(settings.AutoTime, 5);
+        QVERIFY(!settings.ScanPort);
+        QVERIFY(!settings.ShowDeadRows);
+        // Saved at once, and the auto refresh runs.
+        const TOptionsSetting stored = LoadSettings(folders_->OptionsFile().toStdString());
+        QCOMPARE(stored.ScanThread, 40);
+        QVERIFY(stored.AutoRefresh);
+        QCOMPARE(stored.AutoTime, 5);
+        QCOMPARE(stored.PortList, std::string("21, 22, 23, 24, 25, 79, 80, 110, 119"));
+        QVERIFY(window_->Controller().AutoRefreshActive());
+        QCOMPARE(window_->Controller().AutoRefreshInterval(), 5 * 60000);
+
+        // Cancel changes nothing.
+        Answer("miOptions", [&](QWidget* dialog) {
+            In<QSpinBox>(dialog, "seScanThread")->setValue(7);
+            In<QCheckBox>(dialog, "cbAutoRefresh")->setChecked(false);
+            Click(dialog, "bCancel");
+        });
+        QCOMPARE(window_->Settings().ScanThread, 40);
+        QVERIFY(window_->Controller().AutoRefreshActive());
+    }
+
+    void AddNewIPRefusesZeroAndDuplicates() {
+        Open("[Options]\nFirstIP=10.0.0.5\nEndIP=10.0.0.9\n");
+        QVERIFY(!Action("aAddNewIP")->isEnabled());
+        window_->findChild<QCheckBox*>("cbCustomIPList")->click();
+        QVERIFY(Action("aAddNewIP")->isEnabled());
+        window_->Controller().List().Append("127.0.0.1");
+        QString notice, caption;
+        Answer("aAddNewIP", [&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Add New IP"));
+            TRIPEdit* address = In<TRIPEdit>(dialog, "reIP");
+            // Nothing added yet: the start field's address.
+            QCOMPARE(address->IPString(), QString("10.0.0.5"));
+            address->SetIPString("0.0.0.0");
+            Click(dialog, "bOK");
+            QVERIFY(dialog->isVisible());
+            address->SetIPString("127.0.0.1");
+            {
+                TModalAnswer box(PressButton(QMessageBox::Ok, &notice, &caption));
+                Click(dialog, "bOK");
+                QVERIFY(box.Done());
+            }
+            QVERIFY(dialog->isVisible());
+            address->SetIPString("127.0.0.9");
+            SaveScreenshot(dialog, "hsweep_add_new_ip_dialog");
+            Click(dialog, "bOK");
+            QVERIFY(!dialog->isVisible());
+        });
+        QCOMPARE(notice, QString("This IP address already exists in the list."));
+        QCOMPARE(caption, QString("Hostsweep"));
+        const std::vector<THostRow> rows = window_->Controller().List().Rows();
+        QCOMPARE(rows.size(), size_t{2});
+        QCOMPARE(rows[1].Address, std::string("127.0.0.9"));
+        QVERIFY(!rows[1].Alive);
+        // The next dialog starts from the address added last; Cancel adds nothing.
+        Answer("aAddNewIP", [&](QWidget* dialog) {
+            QCOMPARE(In<TRIPEdit>(dialog, "reIP")->IPString(), QString("127.0.0.9"));
+            Click(dialog, "bCancel");
+        });
+        QCOMPARE(window_->Controller().List().Count(), size_t{2});
+    }
+
+    void AboutShowsTheProductAndOpensItsPage() {
+        Open();
+        TUrlCatcher browser;
+        Answer("miAbout", [&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("About Hostsweep"));
+            QCOMPARE(In<QLabel>(dialog, "lbProduct")->text(), QString("Hostsweep"));
+            QCOMPARE(In<QLabel>(dialog, "lbVersion")->text(),
+                     QString("Version: 3.2  Build 20190807"));
+            QLabel* web = In<QLabel>(dialog, "lbWebAddress");
+            QVERIFY(web->text().contains(HomePageAddress()));
+            SaveScreenshot(dialog, "hsweep_about_dialog");
+            emit web->linkActivated(HomePageAddress());
+            Click(dialog, "bOK");
+        });
+        QCOMPARE(browser.Opened, QList<QUrl>({QUrl(HomePageAddress())}));
+    }
+
+    void HostNamesAndAddressesForTheBrowser_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("address") << "192.168.1.20" << true;
+        QTest::newRow("name") << "printer-2" << true;
+        QTest::newRow("dotted name") << "host.example.lan." << true;
+        QTest::newRow("octet too big") << "10.0.0.300" << false;
+        QTest::newRow("path") << "host/admin" << false;
+        QTest::newRow("query") << "host?x=1" << false;
+        QTest::newRow("user part") << "user@host" << false;
+        QTest::newRow("blank") << "two words" << false;
+        QTest::newRow("leading hyphen") << "-host" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("long label") << QString(64, 'a') << false;
+    }
+    void HostNamesAndAddressesForTheBrowser() {
+        QFETCH(QString, text);
+        QFETCH(bool, opens);
+        QCOMPARE(IsAddressOrHostName(text), opens);
+    }
+};
+
+}  // namespace hsweep::gui
+
+QTEST_MAIN(hsweep::gui::DialogsTest)
+#include "dialogs_test.moc"
