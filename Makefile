@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= 2
 CMAKE_ARGS ?=
 
-.PHONY: all deps build demo test test-asan test-tsan bench fuzz clean
+.PHONY: all deps build demo demo-hsweep test test-asan test-tsan bench fuzz clean
 
 all: build
 
@@ -21,6 +21,10 @@ build: deps
 # The main job: the console on the stand-in printer, interactively.
 demo: build
 	scripts/demo $(BUILD)
+
+# The scanner's window on the loopback network (needs a display).
+demo-hsweep: build
+	scripts/demo-hsweep $(BUILD)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
