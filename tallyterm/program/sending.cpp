@@ -10,7 +10,7 @@
 #include "answer_names.h"
 #include "cmds.h"
 #include "ipclient.h"
-#include "mr6000v100.h"
+#include "mr6000ar.h"
 #include "play.h"
 #include "split.h"
 #include "state.h"
@@ -143,26 +143,6 @@ int CountNames(const char* const* names) {
     return count;
 }
 
-// The items of an Argentine information answer: name=value pairs separated by '|'.
-void ShowItemList(const char* field) {
-    char items[2001];
-    std::snprintf(items, sizeof items, "%s", field);
-    const char* parts[kDetailFields];
-    const char* previous = setfs("|");
-    const int count = split2(items, parts, kDetailFields);
-    for (int i = 0; i < count; ++i) {
-        char item[201];
-        std::snprintf(item, sizeof item, "%s", parts[i]);
-        const char* pair[3];
-        setfs("=");
-        if (split2(item, pair, 3) == 2) {
-            ShowLine("%s = %s\n", NameColumn(pair[0]).c_str(), pair[1]);
-        }
-        setfs("|");
-    }
-    setfs(previous);
-}
-
 // The names that replace the command's own for answers whose layout varies; null when the
 // detail view has nothing to show (after telling the operator).
 const char* const* ChooseNames(const char* command, const char* const* fields, int count,
@@ -209,20 +189,9 @@ const char* const* ChooseNames(const char* command, const char* const* fields, i
                                                 : M60880PAV100::Resp_DailyCloseByDate_C;
         }
     }
-    const bool rg3561 = Version == VER_MR6000AR_V100 || Version == VER_MR880AR_V100 ||
-                        Version == VER_PRN_RZ4000AR_V100 || Version == VER_PRN_7300AR_V100;
-    if (rg3561 && code >= 0x8A && code <= 0x8D && count > 2) {
-        switch (fields[2][0]) {
-            case '1':
-                return code == 0x8C ? MR6000V100::Resp_SendDocInfo_Detalle_DF
-                                    : MR6000V100::Resp_SendZetaInfo_Detalle_DF;
-            case '2':
-                return MR6000V100::Resp_SendZetaInfo_Detalle_DNFH;
-            case '3':
-                return MR6000V100::Resp_SendZetaInfo_Detalle_DNFHNoAcum;
-            case '4':
-                return MR6000V100::Resp_SendZetaInfo_Global;
-        }
+    if (count > 2) {
+        if (const char* const* record = MR6000V100::RespuestasDeRegistro(Version, code, fields[2]))
+            return record;
     }
     return names;
 }
@@ -358,7 +327,7 @@ void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char**
         const bool item_list = EsImpresorArgentina(Version) && (code == 0xAE || code == 0xA8);
         if (item_list) {
             ShowLine("\n");
-            ShowItemList(count > 2 ? fields[2] : "");
+            MR6000V100::MostrarItemsConfiguracion(count > 2 ? fields[2] : "");
         } else if (!status_38) {
             WaitKey(kPressKeyAfterDetail);
             return;
