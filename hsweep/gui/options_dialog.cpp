@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ini_file.h"
+#include "port_list.h"
 #include "user_prompts.h"
 #include "web_links.h"
 
@@ -130,6 +131,13 @@ void TfrmOptions::Default() {
 }
 
 void TfrmOptions::Ok() {
+    // A port list the scan would refuse keeps the dialog open, nothing taken over.
+    const std::string portProblem = PortListProblem(ePort_->text().toStdString());
+    if (!portProblem.empty()) {
+        ShowError(this, QString::fromStdString(portProblem));
+        ePort_->setFocus();
+        return;
+    }
     settings_.ScanThread = seScanThread_->value();
     settings_.IPTimeout = seIPTimeout_->value();
     settings_.PortTimeout = sePortTimeout_->value();

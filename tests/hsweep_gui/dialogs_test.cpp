@@ -17,6 +17,7 @@
 #include "main_window.h"
 #include "options_dialog.h"
 #include "options_setting.h"
+#include "port_list.h"
 #include "web_links.h"
 
 namespace hsweep::gui {
@@ -132,6 +133,24 @@ class DialogsTest : public QObject {
         QCOMPARE(stored.PortList, std::string("21, 22, 23, 24, 25, 79, 80, 110, 119"));
         QVERIFY(window_->Controller().AutoRefreshActive());
         QCOMPARE(window_->Controller().AutoRefreshInterval(), 5 * 60000);
+
+        // A port list beyond what a scan takes is refused with the scan's own words.
+        const QString tooLong = "0-65535, 99999";
+        QVERIFY(!PortListProblem(tooLong.toStdString()).empty());
+        QString refusal;
+        Answer("miOptions", [&](QWidget* dialog) {
+            In<QLineEdit>(dialog, "ePort")->setText(tooLong);
+            In<QSpinBox>(dialog, "seScanThread")->setValue(9);
+            {
+                TModalAnswer box(PressButton(QMessageBox::Ok, &refusal));
+                Click(dialog, "bOK");
+                QVERIFY(box.Done());
+            }
+            QVERIFY(dialog->isVisible());
+            Click(dialog, "bCancel");
+        });
+        QCOMPARE(refusal, QString::fromStdString(PortListProblem(tooLong.toStdString())));
+        QCOMPARE(window_->Settings().ScanThread, 40);
 
         // Cancel changes nothing.
         Answer("miOptions", [&](QWidget* dialog) {
