@@ -3,11 +3,12 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_TSAN ?= build-tsan
 BUILD_FUZZ ?= build-fuzz
+BUILD_WIN32 ?= build-win32
 FUZZ_SECONDS ?= 60
 JOBS       ?= 2
 CMAKE_ARGS ?=
 
-.PHONY: all deps build demo demo-hsweep test test-asan test-tsan bench fuzz clean
+.PHONY: all deps build demo demo-hsweep test test-asan test-tsan win32 test-win32 bench fuzz clean
 
 all: build
 
@@ -42,6 +43,20 @@ test-tsan: deps
 	cmake --build $(BUILD_TSAN) -j$(JOBS)
 	ctest --test-dir $(BUILD_TSAN) --output-on-failure -j$(JOBS) -L threaded
 
+# tallylink.dll, tally-exchange.exe and the library's tests for 32-bit Windows, cross-compiled
+# with mingw-w64.
+win32:
+	scripts/install-deps --win32
+	cmake -S . -B $(BUILD_WIN32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+	      -DTALLY_LINUX_BUILD_DIR=$(abspath $(BUILD))
+	cmake --build $(BUILD_WIN32) -j$(JOBS)
+
+# The Windows tests under wine; the stand-in printer they talk to is the Linux build's.
+test-win32: deps win32
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j$(JOBS) --target tallysim
+	ctest --test-dir $(BUILD_WIN32) --output-on-failure -j$(JOBS)
+
 bench: deps
 	scripts/install-deps --bench
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -54,4 +69,4 @@ fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WIN32)

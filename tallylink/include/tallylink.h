@@ -32,18 +32,30 @@ extern "C" {
 
 #if defined(_WIN32)
 #define TALLY_CALL __stdcall
-#if defined(TALLYLINK_BUILD)
+/* TALLYLINK_STATIC: the caller links the static library instead of tallylink.dll. */
+#if defined(TALLYLINK_STATIC)
+#define TALLY_API
+#elif defined(TALLYLINK_BUILD)
 #define TALLY_API __declspec(dllexport)
 #else
 #define TALLY_API __declspec(dllimport)
 #endif
 typedef void* TallySystemHandle;
 #define TALLY_CLOSED_HANDLE ((TallySystemHandle)(~(unsigned long)0))
+/* The system's OVERLAPPED block, member for member (20 bytes on 32-bit Windows). */
+typedef struct TallyOverlapped {
+    unsigned long Internal;
+    unsigned long InternalHigh;
+    unsigned long Offset;
+    unsigned long OffsetHigh;
+    void* hEvent;
+} TallyOverlapped;
 #else
 #define TALLY_CALL
 #define TALLY_API __attribute__((visibility("default")))
 typedef int TallySystemHandle;
 #define TALLY_CLOSED_HANDLE (-1)
+typedef unsigned char TallyOverlapped[32];
 #endif
 
 #define TALLY_PORT_COUNT 1024
@@ -81,7 +93,7 @@ typedef struct Puerto {
     TallySystemHandle ComHandle;     /* open serial device, TALLY_CLOSED_HANDLE when closed */
     int OpenMode;                    /* 1 = ANSI (code-page conversion), else ASCII */
     unsigned int LastError;          /* system error of the last failed serial open, 0 after OK */
-    unsigned char Overlapped[32];    /* serial I/O block, owned by the platform's transport */
+    TallyOverlapped Overlapped;      /* serial I/O block, owned by the platform's transport */
     void* Semaphore;                 /* exclusion lock, created by the first exchange */
     unsigned int OwnerProcessId;     /* process that opened the record; 0 after close */
     unsigned int ReadTimeout;        /* read time-out programmed into the device, ms */

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "codepage.h"
+#include "ansi_mode.h"
 #include "framing.h"
 #include "link_internal.h"
 #include "record_lock.h"
@@ -53,7 +53,7 @@ int UltimaRespuesta(int handle, char* buffer, unsigned int size) {
     }
     text.remove_suffix(1);  // the ETX
     if (p.OpenMode == 1) {
-        tally::codepage::Cp850ToUtf8(text, buffer, size);
+        PrinterToAnsi(text, buffer, size);
     } else {
         std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
         std::memcpy(buffer, text.data(), n);

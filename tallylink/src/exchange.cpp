@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "codepage.h"
+#include "ansi_mode.h"
 #include "framing.h"
 #include "link_internal.h"
 #include "receiver.h"
@@ -34,7 +34,7 @@ class HeldLock {
     int handle_;
 };
 
-// ANSI mode: the caller's UTF-8 becomes code page 850 from the second byte on. The command
+// ANSI mode: the caller's text becomes code page 850 from the second byte on. The command
 // code is never converted, and the first F4h (an attribute byte of the printer) is kept as it
 // is even when the bytes after it would read as UTF-8.
 std::size_t ConvertToPrinter(const char* command, char* out, std::size_t out_size) {
@@ -48,11 +48,11 @@ std::size_t ConvertToPrinter(const char* command, char* out, std::size_t out_siz
     std::string_view rest = text.substr(1);
     std::size_t attribute = rest.find(static_cast<char>(kAttributeByte));
     if (attribute != std::string_view::npos && n + 1 < out_size) {
-        n += tally::codepage::Utf8ToCp850(rest.substr(0, attribute), out + n, out_size - n);
+        n += AnsiToPrinter(rest.substr(0, attribute), out + n, out_size - n);
         if (n + 1 < out_size) out[n++] = static_cast<char>(kAttributeByte);
         rest = rest.substr(attribute + 1);
     }
-    n += tally::codepage::Utf8ToCp850(rest, out + n, out_size - n);
+    n += AnsiToPrinter(rest, out + n, out_size - n);
     out[n] = '\0';
     return n;
 }
@@ -66,10 +66,10 @@ std::size_t ConvertedLength(const char* command) {
     std::string_view rest = text.substr(1);
     std::size_t attribute = rest.find(static_cast<char>(kAttributeByte));
     if (attribute != std::string_view::npos) {
-        n += tally::codepage::Utf8ToCp850Length(rest.substr(0, attribute)) + 1;
+        n += AnsiToPrinterLength(rest.substr(0, attribute)) + 1;
         rest = rest.substr(attribute + 1);
     }
-    return n + tally::codepage::Utf8ToCp850Length(rest);
+    return n + AnsiToPrinterLength(rest);
 }
 
 // Copies the command into the record's scratch; its length, or -1 when it does not fit. The

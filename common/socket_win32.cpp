@@ -1,0 +1,264 @@
+// Winsock behind the socket module. Sockets travel as ints: on 32-bit Windows a SOCKET is a
+// small kernel handle value, and INVALID_SOCKET becomes -1.
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+#include "socket.h"
+
+namespace {
+
+// Winsock is started by the first socket of the process and cleaned up when the module that
+// holds this (the program, or tallylink.dll) is unloaded.
+struct WinsockSession {
+    std::atomic<bool> started{false};
+    ~WinsockSession() {
+        if (started.load()) WSACleanup();
+    }
+};
+WinsockSession session;
+
+SOCKET AsSocket(int sock) {
+    return static_cast<SOCKET>(static_cast<unsigned int>(sock));
+}
+
+int AsInt(SOCKET sock) {
+    return sock == INVALID_SOCKET ? -1 : static_cast<int>(sock);
+}
+
+sockaddr_in MakeAddress(unsigned long address, unsigned short port) {
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(address);
+    sa.sin_port = htons(port);
+    return sa;
+}
+
+// select() time limit: 0 and other negative values wait without limit (null).
+timeval* Limit(long timeout_ms, timeval& tv) {
+    if (timeout_ms <= 0) return nullptr;
+    tv.tv_sec = timeout_ms / 1000;
+    tv.tv_usec = (timeout_ms % 1000) * 1000;
+    return &tv;
+}
+
+// A connection under way: Winsock reports success as writability and failure in the exception
+// set (never as writability), so both are waited for. 0 settled, -101 time-out, -102 error.
+int WaitConnected(SOCKET s, long timeout_ms) {
+    if (timeout_ms == -1) return 0;
+    fd_set writable, failed;
+    FD_ZERO(&writable);
+    FD_ZERO(&failed);
+    FD_SET(s, &writable);
+    FD_SET(s, &failed);
+    timeval tv{};
+    const int rc = select(0, nullptr, &writable, &failed, Limit(timeout_ms, tv));
+    if (rc == 0) return -101;
+    return rc > 0 ? 0 : -102;
+}
+
+}  // namespace
+
+int InitWinSock() {
+    if (session.started.load()) return 0;
+    WSADATA data;
+    if (WSAStartup(MAKEWORD(1, 1), &data) != 0) return -1;
+    if (LOBYTE(data.wVersion) != 1 || HIBYTE(data.wVersion) != 1) {
+        WSACleanup();
+        return -1;
+    }
+    // Two threads may start it at once; each start is balanced by one clean-up.
+    if (session.started.exchange(true)) WSACleanup();
+    return 0;
+}
+
+int GetError() {
+    return WSAGetLastError();
+}
+
+int SockStream(unsigned short local_port) {
+    if (InitWinSock() != 0) return -100;
+    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (s == INVALID_SOCKET) return -1;
+    SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
+    BOOL on = TRUE;
+    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
+    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&on), sizeof on);
+    linger lg{};
+    lg.l_onoff = 1;
+    lg.l_linger = 10;
+    setsockopt(s, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&lg), sizeof lg);
+    sockaddr_in local = MakeAddress(INADDR_ANY, local_port);
+    const int rc = bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    if (rc != 0) {
+        printf("bind error = %d, errno %d\n", rc, WSAGetLastError());
+        closesocket(s);
+        return -1;
+    }
+    int len = sizeof local;
+    getsockname(s, reinterpret_cast<sockaddr*>(&local), &len);
+    return AsInt(s);
+}
+
+int SockClose(int sock) {
+    return closesocket(AsSocket(sock));
+}
+
+int SetBlockingMode(int sock, int blocking) {
+    u_long non_blocking = blocking ? 0 : 1;
+    return ioctlsocket(AsSocket(sock), FIONBIO, &non_blocking);
+}
+
+int DoTimeout(int sock, long timeout_ms, int mode) {
+    if (timeout_ms == -1) return 1;
+    if (sock < 0) return -102;  // no socket: waiting would only run out the clock
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(AsSocket(sock), &set);
+    fd_set* read_set = mode == kSockWaitRead ? &set : nullptr;
+    fd_set* write_set = mode == kSockWaitWrite ? &set : nullptr;
+    fd_set* except_set = mode == kSockWaitException ? &set : nullptr;
+    if (read_set == nullptr && write_set == nullptr && except_set == nullptr) return -102;
+    timeval tv{};
+    const int rc = select(0, read_set, write_set, except_set, Limit(timeout_ms, tv));
+    if (rc == 0) return -101;
+    if (rc == 1) return 0;
+    return -102;
+}
+
+int SockConnect(int sock, unsigned long address, unsigned short port, long timeout_ms) {
+    const SOCKET s = AsSocket(sock);
+    SetBlockingMode(sock, 0);
+    sockaddr_in peer = MakeAddress(address, port);
+    const int rc = connect(s, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
+    if (rc != 0 && WSAGetLastError() != WSAEWOULDBLOCK) {
+        printf("connect error %d\n", WSAGetLastError());
+        return -108;
+    }
+    if (rc != 0) {
+        if (WaitConnected(s, timeout_ms) < 0) return -101;
+        int pending = 0;
+        int len = sizeof pending;
+        if (getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&pending), &len) != 0) {
+            printf("getsockopt error %d\n", WSAGetLastError());
+            return -108;
+        }
+        if (pending != 0) {
+            printf("Socket Error %d\n", pending);
+            WSASetLastError(pending);
+            return -108;
+        }
+    }
+    SetBlockingMode(sock, 1);
+    return 0;
+}
+
+int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
+    if (DoTimeout(sock, timeout_ms, kSockWaitWrite) < 0) return -101;
+    const int sent = send(AsSocket(sock), buffer, length, 0);
+    if (sent < 0) {
+        printf("send error %d\n", WSAGetLastError());
+        return -1;
+    }
+    return sent;
+}
+
+int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
+    if (DoTimeout(sock, timeout_ms, kSockWaitRead) < 0) return -101;
+    const int got = recv(AsSocket(sock), buffer, size, 0);
+    if (got <= 0) {
+        printf("recv error %d\n", got == 0 ? 0 : WSAGetLastError());
+        return -108;
+    }
+    return got;
+}
+
+const char* GetIPAsc(unsigned long address) {
+    thread_local char text[16];
+    in_addr in{};
+    in.s_addr = htonl(address);
+    const char* dotted = inet_ntoa(in);
+    std::snprintf(text, sizeof text, "%s", dotted != nullptr ? dotted : "");
+    return text;
+}
+
+int SockResolve(const char* host, unsigned long* address) {
+    if (host == nullptr || *host == '\0') return -1;
+    if (InitWinSock() != 0) return -1;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host, nullptr, &hints, &found) != 0 || found == nullptr) return -1;
+    const auto* sa = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    *address = ntohl(sa->sin_addr.s_addr);
+    freeaddrinfo(found);
+    return 0;
+}
+
+int SockReadable(int sock) {
+    if (sock < 0) return -1;
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(AsSocket(sock), &set);
+    timeval now{};  // a zero limit: only look
+    const int rc = select(0, &set, nullptr, nullptr, &now);
+    if (rc < 0) return -1;
+    return rc == 1 ? 1 : 0;
+}
+
+int SockListen(unsigned long address, unsigned short port, int backlog) {
+    if (InitWinSock() != 0) return -1;
+    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (s == INVALID_SOCKET) return -1;
+    // Windows lets a second socket take a port another one listens on with SO_REUSEADDR;
+    // a listener asks for the port exclusively instead.
+    BOOL on = TRUE;
+    setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&on), sizeof on);
+    sockaddr_in local = MakeAddress(address, port);
+    if (bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        listen(s, backlog) != 0) {
+        closesocket(s);
+        return -1;
+    }
+    return AsInt(s);
+}
+
+int SockAccept(int listener, long timeout_ms) {
+    const int wait = DoTimeout(listener, timeout_ms, kSockWaitRead);
+    if (wait < 0) return wait;
+    SOCKET s = accept(AsSocket(listener), nullptr, nullptr);
+    if (s == INVALID_SOCKET) return -108;
+    BOOL on = TRUE;
+    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
+    return AsInt(s);
+}
+
+int SockLocalPort(int sock) {
+    sockaddr_in local{};
+    int len = sizeof local;
+    if (getsockname(AsSocket(sock), reinterpret_cast<sockaddr*>(&local), &len) != 0) return -1;
+    return ntohs(local.sin_port);
+}
+
+int SockShutdown(int sock) {
+    return shutdown(AsSocket(sock), SD_BOTH);
+}
+
+int SockRead(int sock, char* buffer, int size) {
+    const int got = recv(AsSocket(sock), buffer, size, 0);
+    return got < 0 ? -1 : got;
+}
+
+int SockWriteAll(int sock, const char* buffer, int length) {
+    while (length > 0) {
+        const int sent = send(AsSocket(sock), buffer, length, 0);
+        if (sent <= 0) return -1;
+        buffer += sent;
+        length -= sent;
+    }
+    return 0;
+}
