@@ -1,7 +1,8 @@
-// The record lock on Windows: the record's Semaphore is a system semaphore (count 1), so a
-// caller that reads the table sees a real handle. The thread holding it is kept beside the
-// table, so that a call back into the library from that thread is refused instead of waiting
-// for itself.
+// The record lock on Windows: a system semaphore (count 1) per record, published in the
+// record's Semaphore by its first exchange, so a caller that reads the table sees a real
+// handle. Work on the device (DeviceHold) takes the same semaphore before any exchange ran,
+// without publishing it. The thread holding it is kept beside the table, so that a call back
+// into the library from that thread is refused instead of waiting for itself.
 #include <windows.h>
 
 #include <atomic>
@@ -13,57 +14,75 @@
 namespace {
 
 std::mutex creation_lock;
+HANDLE record_semaphores[TALLY_PORT_COUNT];
 std::atomic<DWORD> lock_owner[TALLY_PORT_COUNT];
 
-HANDLE SemaphoreOf(int handle) {
+// The record's semaphore, created on first use; null when the system refused one.
+HANDLE SemaphoreFor(int handle) {
+    std::lock_guard<std::mutex> guard(creation_lock);
+    if (record_semaphores[handle] == nullptr)
+        record_semaphores[handle] = CreateSemaphoreA(nullptr, 1, 1, nullptr);
+    return record_semaphores[handle];
+}
+
+HANDLE PublishedSemaphore(int handle) {
     std::lock_guard<std::mutex> guard(creation_lock);
     return static_cast<HANDLE>(Puertos[handle].Semaphore);
 }
 
-// Busy waiting: the wait runs in slices with the idle handler between them.
-bool WaitInSlices(HANDLE semaphore, int handle) {
-    for (;;) {
-        const DWORD rc = WaitForSingleObject(semaphore, kLockWaitSliceMs);
-        if (rc == WAIT_OBJECT_0) return true;
-        if (rc != WAIT_TIMEOUT) return false;
+// 0 when taken; -1 when held by this thread, or busy and `wait` is false. A wait runs in
+// slices with the idle handler between them.
+int Take(HANDLE semaphore, int handle, bool wait) {
+    const DWORD self = GetCurrentThreadId();
+    if (lock_owner[handle].load() == self) return -1;
+    DWORD rc = WaitForSingleObject(semaphore, wait ? kLockWaitSliceMs : 0);
+    while (wait && rc == WAIT_TIMEOUT) {
         if (IdleHandlerFn idle = LoadSetting(IdleHandler)) idle(handle);
+        rc = WaitForSingleObject(semaphore, kLockWaitSliceMs);
     }
+    if (rc != WAIT_OBJECT_0) return -1;
+    lock_owner[handle].store(self);
+    return 0;
+}
+
+void Give(HANDLE semaphore, int handle) {
+    lock_owner[handle].store(0);
+    ReleaseSemaphore(semaphore, 1, nullptr);
 }
 
 }  // namespace
 
 bool EnsureRecordLock(int handle) {
-    std::lock_guard<std::mutex> guard(creation_lock);
-    if (Puertos[handle].Semaphore != nullptr) return true;
-    HANDLE semaphore = CreateSemaphoreA(nullptr, 1, 1, nullptr);
+    HANDLE semaphore = SemaphoreFor(handle);
     if (semaphore == nullptr) return false;
+    std::lock_guard<std::mutex> guard(creation_lock);
     Puertos[handle].Semaphore = semaphore;
     return true;
 }
 
 int CheckAtomic(int handle) {
-    HANDLE semaphore = SemaphoreOf(handle);
+    HANDLE semaphore = PublishedSemaphore(handle);
     if (semaphore == nullptr) {
         FISdebug("Semáforo de exclusión aún no creado");
         return -1;
     }
-    const DWORD self = GetCurrentThreadId();
-    if (lock_owner[handle].load() == self) return -1;
-    const bool taken = LoadSetting(BusyWaitingIsOn) != 0
-                           ? WaitInSlices(semaphore, handle)
-                           : WaitForSingleObject(semaphore, 0) == WAIT_OBJECT_0;
-    if (!taken) return -1;
-    lock_owner[handle].store(self);
-    return 0;
+    return Take(semaphore, handle, LoadSetting(BusyWaitingIsOn) != 0);
 }
 
 void EndAtomic(int handle) {
-    HANDLE semaphore = SemaphoreOf(handle);
-    if (semaphore == nullptr) return;
-    lock_owner[handle].store(0);
-    ReleaseSemaphore(semaphore, 1, nullptr);
+    HANDLE semaphore = PublishedSemaphore(handle);
+    if (semaphore != nullptr) Give(semaphore, handle);
 }
 
 bool RecordHasLock(int handle) {
-    return SemaphoreOf(handle) != nullptr;
+    return PublishedSemaphore(handle) != nullptr;
+}
+
+DeviceHold::DeviceHold(int handle) : handle_(handle), taken_(false) {
+    HANDLE semaphore = SemaphoreFor(handle);
+    taken_ = semaphore != nullptr && Take(semaphore, handle, true) == 0;
+}
+
+DeviceHold::~DeviceHold() {
+    if (taken_) Give(record_semaphores[handle_], handle_);
 }
