@@ -53,7 +53,11 @@ void THostListModel::ListChanged() {
     }
     if (pending_.exchange(true)) return;
     QMetaObject::invokeMethod(
-        this, [this] { batch_.start(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (!batch_.isActive()) batch_.start();
+        },
+        Qt::QueuedConnection);
 }
 
 void THostListModel::Refresh() {

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTcpServer>
 #include <QTest>
+#include <thread>
 
 #include "gui_test_support.h"
 #include "host_list_model.h"
@@ -418,6 +419,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(window_->Model().index(0, 0).data().toString(), QString("10.1.0.0"));
         Action("miRemoveAllItems")->trigger();
         QCOMPARE(window_->Model().rowCount(), 0);
+    }
+
+    void RowsFromScanThreadsArriveInBatches() {
+        Open();
+        QSignalSpy inserted(&window_->Model(), &QAbstractItemModel::rowsInserted);
+        THostList& list = window_->Controller().List();
+        constexpr int kRows = 20000;
+        std::thread sweep([&list] {
+            for (int n = 0; n < kRows; ++n) {
+                list.Append(
+                    THostRow{"10.2." + std::to_string(n >> 8) + "." + std::to_string(n & 255),
+                             {},
+                             n % 2 == 0});
+            }
+        });
+        // The window keeps running its events while the rows come in.
+        QTRY_COMPARE_WITH_TIMEOUT(window_->Model().rowCount(), kRows, 60000);
+        sweep.join();
+        QVERIFY2(inserted.count() < kRows / 10, qPrintable(QString::number(inserted.count())));
+        QCOMPARE(window_->Model().index(kRows - 1, 0).data().toString(), QString("10.2.78.31"));
     }
 
     void TheRangeFieldsReturnToTheStoredRangeOnActivation() {
