@@ -64,10 +64,6 @@ const LetterType* FindLetter(std::span<const LetterType> table, std::string_view
     return nullptr;
 }
 
-std::string_view Arg(const CommandFields& args, std::size_t i) {
-    return i < args.size() ? args[i] : std::string_view();
-}
-
 bool IsNegative(std::string_view qualifier) {
     return qualifier == "m";
 }
@@ -587,8 +583,7 @@ FiscalMachine::Fields FiscalMachine::RunArgentine(unsigned char opcode, const Co
         case 0x71:
             return IvaRecord(opcode == 0x70);
         case 0x73:
-            return {"30123456789", "TALLYSIM S.A.", "TS00000001", "0001",
-                    "010101",      "901-123456-7",  "I"};
+            return InitData();
         default:
             return {};
     }
@@ -643,6 +638,12 @@ FiscalMachine::Fields FiscalMachine::ReadZ(const CommandFields& args) {
     }
     Refuse(kFiscalBadField);
     return {};
+}
+
+// 73h: CUIT, razón social, registro, punto de venta, inicio de actividades, ingresos brutos,
+// responsabilidad frente al IVA.
+FiscalMachine::Fields FiscalMachine::InitData() const {
+    return {"30123456789", "TALLYSIM S.A.", "TS00000001", "0001", "010101", "901-123456-7", "I"};
 }
 
 FiscalMachine::Fields FiscalMachine::DateTime() const {

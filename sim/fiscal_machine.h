@@ -17,6 +17,11 @@
 // The fields of a command after its opcode, split at FS (a command without fields has none).
 using CommandFields = std::vector<std::string_view>;
 
+// Field `i` of a command, or the empty text when the command has fewer fields.
+inline std::string_view Arg(const CommandFields& args, std::size_t i) {
+    return i < args.size() ? args[i] : std::string_view();
+}
+
 class FiscalMachine {
   public:
     FiscalMachine(const SimConfig& config, const PrinterProfile& profile);
@@ -65,6 +70,7 @@ class FiscalMachine {
     Fields WorkingMemory() const;
     Fields ReadZ(const CommandFields& args);
     Fields DateTime() const;
+    Fields InitData() const;
     Fields IvaRecord(bool first);
 
     // RG3561 parts (fiscal_machine_rg3561.cpp).

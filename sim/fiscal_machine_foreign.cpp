@@ -11,10 +11,6 @@ enum Series { kInvoices = 101, kDebitNotes, kCreditNotes, kNonFiscal };
 // Document types of the Panama and Venezuela status answer (bits 8..15 of field 3).
 enum LatinType { kLatinInvoice = 1, kLatinDebit = 2, kLatinCredit = 3, kLatinNonFiscal = 4 };
 
-std::string_view Arg(const CommandFields& args, std::size_t i) {
-    return i < args.size() ? args[i] : std::string_view();
-}
-
 }  // namespace
 
 // ---- Panama and Venezuela ----

@@ -64,10 +64,6 @@ int TypeCode(std::string_view text) {
     return code;
 }
 
-std::string_view Arg(const CommandFields& args, std::size_t i) {
-    return i < args.size() ? args[i] : std::string_view();
-}
-
 struct Setting {
     char letter;
     const char* key;
@@ -299,8 +295,7 @@ FiscalMachine::Fields FiscalMachine::RunRg3561(unsigned char opcode, const Comma
         case 0x71:
             return IvaRecord(opcode == 0x70);
         case 0x73:
-            return {"30123456789", "TALLYSIM S.A.", "TS00000001", "0001",
-                    "010101",      "901-123456-7",  "I"};
+            return InitData();
         default:
             return {};
     }
