@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <iterator>
 
+#include "codepage.h"
 #include "file_system.h"
 #include "history_file.h"
 #include "ssplit.h"
+#include "visible_text.h"
 
 namespace Console::History {
 
@@ -78,26 +79,30 @@ void Autocomplete(std::string& line, const std::string& from, const std::string&
     line.replace(at, std::string::npos, insert);
 }
 
+// Lists the matches, each shown with its control bytes visible, in columns when they do not
+// fit one row.
 void ListMatches(const std::list<std::string>& matches) {
+    std::vector<std::string> shown;
     std::size_t longest = 0, total = 0;
     for (const auto& m : matches) {
-        longest = std::max(longest, m.size() + 1);
-        total += m.size() + 1;
+        shown.push_back(VisibleText(m));
+        const std::size_t width = VisibleWidth(m);
+        longest = std::max(longest, width + 1);
+        total += width + 1;
     }
     unsigned int width = 0, height = 0;
     if (!GetConsoleSize(width, height) || width == 0) width = kFallbackWidth;
     const std::size_t columns = std::max<std::size_t>(1, width / longest);
     std::string out = "\n";
     if (total < width) {
-        for (const auto& m : matches) out += m + " ";
+        for (const auto& m : shown) out += m + " ";
         out += "\n";
     } else {
         std::size_t in_row = 0;
-        char cell[1024];
-        for (const auto& m : matches) {
-            const int w = static_cast<int>(std::min<std::size_t>(longest, sizeof cell - 1));
-            std::snprintf(cell, sizeof cell, "%-*.*s", w, w, m.c_str());
-            out += cell;
+        for (const auto& m : shown) {
+            // Padded by characters shown, not bytes, so that the columns line up.
+            out += m;
+            out.append(longest - tally::codepage::TerminalWidth(m), ' ');
             if (++in_row == columns) {
                 out += "\n";
                 in_row = 0;
@@ -204,6 +209,7 @@ std::list<std::string> Parameters::AutocompleteFiles(const std::vector<std::stri
             candidates.push_back(full_name);
         }
     }
+    candidates.sort();  // by name: directory order is whatever the file system keeps
     return candidates;
 }
 

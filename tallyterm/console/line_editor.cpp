@@ -1,6 +1,7 @@
 #include "line_editor.h"
 
 #include "codepage.h"
+#include "visible_text.h"
 
 namespace Console {
 
@@ -106,10 +107,14 @@ void LineEditor::Finish(bool accepted) {
 }
 
 void LineEditor::Redraw(std::string& out) {
-    const unsigned int column = pos_ + home_position_;
+    // A recalled line may hold control bytes: they are shown as marks, and the cursor counts
+    // the characters shown.
+    const unsigned int before_cursor =
+        static_cast<unsigned int>(VisibleWidth(std::string_view(segment_).substr(0, pos_ - 1)));
+    const unsigned int column = before_cursor + 1 + home_position_;
     out += controls_.MoveToColumn(1);
     if (home_position_ != 0) out += prompt_tail_;
-    out += segment_;
+    out += VisibleText(segment_);
     out += controls_.ClearToEndOfLine();
     out += controls_.MoveToColumn(column);
     if (column >= width_) {

@@ -34,6 +34,10 @@ void MostrarDosBytes(const MODELO& m, const char* campo) {
     const int bajo = xntoi(aux.d + 2, 2);
     const unsigned todo = static_cast<unsigned>(xntoi(aux.d, 4));
     ShowLine("\n\nSignificado del estado auxiliar: \n\n");
+    if (campo[0] == '\0') {  // missing from the answer: nothing to explain
+        ShowLine("%s", SinMensaje);
+        return;
+    }
     ShowLine("Byte Inferior [%02X]: \n", bajo);
     bool hubo = false;
     for (const ESTADOVALOR* e = m.StatLow; e != nullptr && e->Valor != ESTADOVALOR_FIN; ++e) {
@@ -60,6 +64,10 @@ void MostrarDosBytes(const MODELO& m, const char* campo) {
 void MostrarDocumento(const MODELO& m, const char* campo, const char* palabra) {
     const unsigned valor = static_cast<unsigned>(xntoi(CuatroDigitos(campo).d, 4));
     ShowLine("\nEstado del documento: \n");
+    if (campo[0] == '\0') {
+        ShowLine("%s", SinMensaje);
+        return;
+    }
     if ((valor & 0xFF00u) != 0) {
         const unsigned tipo = valor >> 8;
         for (const TIPODOCUMENTO* d = m.StDoc; d != nullptr && d->Valor != 0; ++d) {
@@ -83,11 +91,16 @@ void MostrarUnCaracter(const MODELO& m, const char* campo) {
             return;
         }
     }
+    if (campo[0] == '\0') ShowLine("%s", SinMensaje);
 }
 
 // Answer of the Venezuelan status command 38h: the state as a decimal number.
 void MostrarEstadoVenezuela(const char* campo) {
     ShowLine("\n\nSignificado del estado auxiliar [%s]: \n", campo);
+    if (campo[0] == '\0') {
+        ShowLine("%s", SinMensaje);
+        return;
+    }
     const long valor = std::strtol(campo, nullptr, 10);
     for (const ESTADOVALOR* e = MR300VEV100::StAux_IF; e->Valor != ESTADOVALOR_FIN; ++e) {
         if (e->Valor == valor) {

@@ -153,7 +153,7 @@ TEST_F(Status, OneCharacterStatus) {
         {16, {"0", "0", "1", "I"}, "Inicio de jornada fiscal.\n"},
         {9, {"0", "0", "1", "Bx"}, "Impresor dado de baja.\n"},
         {13, {"0", "0", "1", "Q"}, ""},
-        {9, {"0", "0", "1"}, ""},  // field missing
+        {9, {"0", "0", "1"}, "<No hay mensaje disponible para éste estado>\n"},  // field missing
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Meaning(c.version, 0x2A, c.fields),
@@ -169,11 +169,14 @@ TEST_F(Status, OnlyStatusRequestsAreExplained) {
     EXPECT_EQ(Meaning(99, 0x2A, {"0", "0", "1", "C003", "2", "0"}), "");
 }
 
-// A status answer cut short never reads past its fields.
-TEST_F(Status, ShortAnswersReadAsEmptyFields) {
+// A status answer cut short never reads past its fields, and explains nothing it did not carry.
+TEST_F(Status, ShortAnswersExplainOnlyTheFieldsTheyCarry) {
     const std::string out = Meaning(4, 0x2A, {"0", "0"});
-    EXPECT_NE(out.find("Byte Inferior [00]: \nMemoria fiscal no formateada.\n"), std::string::npos);
-    EXPECT_NE(out.find("Actualmente no hay un documento abierto\n"), std::string::npos);
+    EXPECT_EQ(out,
+              "\n\nSignificado del estado auxiliar: \n\n"
+              "<No hay mensaje disponible para éste estado>\n"
+              "\nEstado del documento: \n"
+              "<No hay mensaje disponible para éste estado>\n");
     EXPECT_NE(Meaning(4, 0x2A, {"0", "0", "1", "3"}).find("Byte Superior [30] : "),
               std::string::npos);
 }

@@ -138,6 +138,20 @@ TEST_F(SendingTest, DetailShowsNamedNonEmptyFieldsOnly) {
               "cuatro");
 }
 
+TEST_F(SendingTest, StatusAnswerWithoutDataFieldsExplainsNothingItDidNotReceive) {
+    Programming = 0;
+    Console::ScriptInput(" ");
+    const char answer[] =
+        "0080\x1c"
+        "0600";
+    VerRespuesta("*", answer, const_cast<const char**>(kNames));
+    const std::string screen = Console::CapturedScreenText();
+    EXPECT_NE(screen.find("<No hay mensaje disponible para éste estado>"), std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find("no formateada"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("no hay un documento abierto"), std::string::npos) << screen;
+}
+
 TEST_F(SendingTest, ShortStatusAnswerReadsMissingDigitsAsZero) {
     char answer[FISCAL_BUFFER_SIZE] = "00";
     std::memset(answer + 3, 'F', 20);  // what lies beyond the end must not count
