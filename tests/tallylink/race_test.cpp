@@ -94,6 +94,8 @@ TEST_F(RaceTest, HangingConnectDoesNotHoldUpOtherLinks) {
     EXPECT_EQ(MandaPaqueteFiscal(h, "*"), 0);
     CloseComFiscal(h);
     const long long took = MillisecondsSince(start);
+    // The serial port of the reserved record cannot take it either.
+    EXPECT_EQ(OpenComFiscal(first_free + 1, 0), -5);
     EXPECT_FALSE(connect_ended) << "the connect did not hang; the test proves nothing";
     // Nearly instant on an idle machine; the margin is for a loaded one, and still far below
     // the connect's time-out that the old lock made everybody wait for.
