@@ -98,7 +98,10 @@ TEST(SerialProcessTest, SignalsChangeNeitherResultNorDuration) {
     ASSERT_GE(quiet, 0);
     ASSERT_GE(interrupted, 0);
     EXPECT_GE(signals, kExchanges * 3) << "the timer did not interrupt the exchanges";
-    EXPECT_LT(std::llabs(interrupted - quiet), kOneSliceMs * kExchanges)
+    // No exchange ends before the printer's answer, and the signals add less than one slice
+    // per exchange (a resend after a wait that a signal broke would add a whole time-out).
+    EXPECT_GE(interrupted, 500 * kExchanges);
+    EXPECT_LT(interrupted - quiet, kOneSliceMs * kExchanges)
         << "quiet " << quiet << " ms, interrupted " << interrupted << " ms";
 }
 

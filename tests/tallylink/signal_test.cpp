@@ -1,8 +1,6 @@
 // Signals that interrupt the caller's thread during TCP exchanges: the program's own timers
 // and job-control handlers must change neither a result nor the time an exchange takes. The
 // printer runs as a separate process, so that every signal lands on the exchanging thread.
-#include <cstdlib>
-
 #include "link_fixture.h"
 #include "signal_timer.h"
 
@@ -57,7 +55,10 @@ TEST_F(SignalTest, SignalsChangeNeitherResultNorDuration) {
     ASSERT_GE(quiet, 0);
     ASSERT_GE(interrupted, 0);
     EXPECT_GE(signals, kExchanges * 3) << "the timer did not interrupt the exchanges";
-    EXPECT_LT(std::llabs(interrupted - quiet), kOneSliceMs * kExchanges)
+    // No exchange ends before the printer's answer, and the signals add less than one slice
+    // per exchange (a resend after a wait that a signal broke would add a whole time-out).
+    EXPECT_GE(interrupted, 500 * kExchanges);
+    EXPECT_LT(interrupted - quiet, kOneSliceMs * kExchanges)
         << "quiet " << quiet << " ms, interrupted " << interrupted << " ms";
 }
 
