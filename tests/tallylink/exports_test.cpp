@@ -3,9 +3,9 @@
 // place of the caller's.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,15 +21,29 @@ extern "C++" int xtoi(const char* text) {
 
 namespace {
 
+// Name declared by a line of the header that starts with TALLY_API: the word just before the
+// first '(', '[' or ';' (a function, an array or another object); empty for other lines.
+std::string DeclaredName(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, 10, "TALLY_API ") != 0) return "";
+    std::size_t end = line.find_first_of("([;", start);
+    if (end == std::string::npos) return "";
+    while (end > start && line[end - 1] == ' ') --end;
+    std::size_t begin = end;
+    while (begin > start &&
+           (std::isalnum(static_cast<unsigned char>(line[begin - 1])) || line[begin - 1] == '_'))
+        --begin;
+    return line.substr(begin, end - begin);
+}
+
 // Names declared with TALLY_API in the public header.
 std::set<std::string> HeaderNames() {
     std::ifstream header(TALLY_SOURCE_DIR "/tallylink/include/tallylink.h");
-    const std::regex declaration(R"(^\s*TALLY_API\b[^(\[;]*?\b(\w+)\s*[(\[;])");
     std::set<std::string> names;
     std::string line;
     while (std::getline(header, line)) {
-        std::smatch match;
-        if (std::regex_search(line, match, declaration)) names.insert(match[1]);
+        const std::string name = DeclaredName(line);
+        if (!name.empty()) names.insert(name);
     }
     return names;
 }
