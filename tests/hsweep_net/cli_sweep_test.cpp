@@ -278,6 +278,41 @@ TEST_F(CliSweepTest, ExitStatusTellsWhetherAnyHostAnswered) {
     EXPECT_EQ(alive, "10.201.0.1\n10.201.0.2\n10.201.0.3\n") << "addresses alone, one per line";
 }
 
+// --no-only-ip, --no-hide-dead and --no-ports override what "options.ini" turned on; --alive
+// leaves the file as it was.
+TEST_F(CliSweepTest, OverridesOfTheStoredSettings) {
+    LoopbackPort sockets;
+    uint16_t open;
+    {
+        HSWEEP_ENTER_NETNS(network().scanner());
+        open = sockets.Open();
+    }
+    const std::string stored =
+        "[Options]\nOnly Scan IP=1\nHide Dead Host=1\nScan Port=1\nPort=" + std::to_string(open) +
+        "\n";
+    const std::string config = Write("options.ini", stored);
+    auto rows = Sweep({"--config", config, "127.0.0.1/32", "10.202.0.5", "--timeout", "300"});
+    ASSERT_EQ(rows.size(), 1u) << output_;
+    EXPECT_EQ("", rows["127.0.0.1"]["workgroup_name"]);
+    EXPECT_EQ(std::to_string(open), rows["127.0.0.1"]["port"]);
+
+    rows = Sweep({"--config", config, "127.0.0.1/32", "10.202.0.5", "--timeout", "300", "--no-only-ip",
+                  "--no-hide-dead", "--no-ports", "--alive"});
+    EXPECT_EQ(rows.size(), 1u) << "--alive prints only the host that answered: " << output_;
+    EXPECT_NE(output_.find("\"count\":1,\"alive\":1"), std::string::npos) << output_;
+    EXPECT_EQ("N/A", rows["127.0.0.1"]["workgroup_name"]);
+    EXPECT_EQ("", rows["127.0.0.1"]["port"]);
+
+    rows = Sweep({"--config", config, "127.0.0.1/32", "10.202.0.5", "--timeout", "300",
+                  "--no-hide-dead", "--only-ip"});
+    EXPECT_EQ(rows.size(), 2u) << output_;
+    EXPECT_EQ("false", rows["10.202.0.5"]["alive"]);
+    std::ifstream file(config);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), stored);
+}
+
 // The vendor of the peer's MAC address, from a registry file of the test's own.
 TEST_F(CliSweepTest, VendorFromTheOuiRegistry) {
     const std::string mac = network().PeerMac();
