@@ -1,65 +1,61 @@
 // ANSI mode on Windows: the caller's text in the ANSI code page (1252 here) travels in the
 // printer's OEM code page (850) from the second byte on, the first F4h stays as it is, and the
-// answer comes back in the ANSI code page.
+// answer comes back in the ANSI code page. ASCII mode passes every byte as it is.
 #include <windows.h>
 
 #include "link_fixture.h"
 
 namespace {
 
-const std::string kAck = "\x06";
+struct AnsiCase {
+    const char* name;
+    int mode;
+    std::string sent;         // the caller's command
+    std::string wire;         // the command in the packet
+    std::string answer_back;  // the answer text the caller gets for "Señor" in code page 850
+};
 
-using AnsiModeTest = LinkTest;
+class AnsiModeTest : public LinkTest, public ::testing::WithParamInterface<AnsiCase> {};
 
-TEST_F(AnsiModeTest, ConvertsAllButTheCommandByteAndF4) {
-    if (GetACP() != 1252 || GetOEMCP() != 850)
+TEST_P(AnsiModeTest, CommandAndAnswer) {
+    const AnsiCase& c = GetParam();
+    if (c.mode == 1 && (GetACP() != 1252 || GetOEMCP() != 850))
         GTEST_SKIP() << "needs code pages 1252 and 850 (a Spanish locale)";
     FakePeer peer;
-    const std::string sent =
-        "b\x1c\xd1"
-        "and\xfa\xf4\xe9";  // b FS Ñandú F4 é
-    const std::string wire =
-        "b\x1c\xa5"
-        "and\xa3\xf4\x82";
-    peer.Run([&](PeerConnection& c) {
-        EXPECT_EQ(c.ReadPacket(), Frame(0x22, wire));
-        c.Send(kAck + Frame(0x22,
-                            "b\x1c"
-                            "0080\x1c"
-                            "0600\x1c"
-                            "Se\xa4or"));
-        EXPECT_EQ(c.Read(1), kAck);
+    peer.Run([&](PeerConnection& connection) {
+        EXPECT_EQ(connection.ReadPacket(), Frame(0x22, c.wire));
+        connection.Send("\x06" + Frame(0x22,
+                                       "b\x1c"
+                                       "0080\x1c"
+                                       "0600\x1c"
+                                       "Se\xa4or"));
+        EXPECT_EQ(connection.Read(1), "\x06");
     });
-    int h = Open(peer.port(), 3000, 1);
-    EXPECT_EQ(MandaPaqueteFiscal(h, sent.c_str()), 0);
+    int h = Open(peer.port(), 3000, c.mode);
+    EXPECT_EQ(MandaPaqueteFiscal(h, c.sent.c_str()), 0);
     peer.Join();
     EXPECT_EQ(Answer(h),
               "0080\x1c"
-              "0600\x1c"
-              "Se\xf1or");
+              "0600\x1c" +
+                  c.answer_back);
 }
 
-TEST_F(AnsiModeTest, AsciiModePassesBytesUnchanged) {
-    FakePeer peer;
-    const std::string sent =
-        "b\x1c\xd1"
-        "and\xfa";
-    peer.Run([&](PeerConnection& c) {
-        EXPECT_EQ(c.ReadPacket(), Frame(0x22, sent));
-        c.Send(kAck + Frame(0x22,
-                            "b\x1c"
-                            "0080\x1c"
-                            "0600\x1c"
-                            "Se\xa4or"));
-        EXPECT_EQ(c.Read(1), kAck);
-    });
-    int h = Open(peer.port(), 3000, 0);
-    EXPECT_EQ(MandaPaqueteFiscal(h, sent.c_str()), 0);
-    peer.Join();
-    EXPECT_EQ(Answer(h),
-              "0080\x1c"
-              "0600\x1c"
-              "Se\xa4or");
-}
+// b FS Ñandú F4 é, in code page 1252 (F4h alone would be ô, 93h in 850).
+INSTANTIATE_TEST_SUITE_P(Modes, AnsiModeTest,
+                         ::testing::Values(AnsiCase{"Ansi", 1,
+                                                    "b\x1c\xd1"
+                                                    "and\xfa\xf4\xe9",
+                                                    "b\x1c\xa5"
+                                                    "and\xa3\xf4\x82",
+                                                    "Se\xf1or"},
+                                           AnsiCase{"Ascii", 0,
+                                                    "b\x1c\xd1"
+                                                    "and\xfa\xf4\xe9",
+                                                    "b\x1c\xd1"
+                                                    "and\xfa\xf4\xe9",
+                                                    "Se\xa4or"}),
+                         [](const ::testing::TestParamInfo<AnsiCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -16,6 +16,22 @@ typedef int(__stdcall* AnswerFn)(int, char*, unsigned int);
 typedef int(__stdcall* StatusFn)(int, unsigned short*, unsigned short*);
 typedef void(__stdcall* HandleFn)(int);
 typedef int(__stdcall* VersionFn)(void);
+typedef void(__stdcall* SetLogFn)(const char*);
+
+static DWORD WINAPI DoNothing(LPVOID unused) {
+    (void)unused;
+    return 0;
+}
+
+/* The whole file, NUL-terminated, in a buffer of the caller's; 0 when it cannot be read. */
+static int ReadWholeFile(const char* path, char* out, size_t size) {
+    FILE* in = fopen(path, "rb");
+    if (in == NULL) return 0;
+    size_t n = fread(out, 1, size - 1, in);
+    out[n] = '\0';
+    fclose(in);
+    return 1;
+}
 
 static int passed, failed;
 
@@ -71,10 +87,11 @@ int main(int argc, char** argv) {
     StatusFn status = (StatusFn)GetProcAddress(dll, "UltimoStatus@12");
     HandleFn close = (HandleFn)GetProcAddress(dll, "CloseComFiscal@4");
     VersionFn version = (VersionFn)GetProcAddress(dll, "VersionDLLFiscal@0");
+    SetLogFn set_log = (SetLogFn)GetProcAddress(dll, "SetFileLog@4");
     Puerto* puertos = (Puerto*)GetProcAddress(dll, "Puertos");
     int* new_protocol = (int*)GetProcAddress(dll, "New_Protocol");
     int* busy_waiting = (int*)GetProcAddress(dll, "BusyWaitingIsOn");
-    if (!open_tcp || !send || !answer || !status || !close || !version || !puertos ||
+    if (!open_tcp || !send || !answer || !status || !close || !version || !set_log || !puertos ||
         !new_protocol || !busy_waiting) {
         printf("c_caller: the DLL lacks entry points or data\n");
         return 1;
@@ -84,6 +101,16 @@ int main(int argc, char** argv) {
         printf("c_caller: no TALLYSIM_NORMAL_PORT (run under with-sims)\n");
         return 1;
     }
+
+    char log_path[MAX_PATH + 32];
+    GetTempPathA(MAX_PATH, log_path);
+    strcat(log_path, "tallylink-c-caller.log");
+    DeleteFileA(log_path);
+    set_log(log_path);
+    /* A thread started and ended while the library is loaded gets its banner lines. */
+    HANDLE thread = CreateThread(NULL, 0, DoNothing, NULL, 0, NULL);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
 
     int h = open_tcp("127.0.0.1", atoi(port_text), 3000, 0);
     Check(h >= 0, "OpenTcpFiscal@16 opens a link");
@@ -116,7 +143,25 @@ int main(int argc, char** argv) {
         close(h);
         Check(puertos[h].InUse == 0, "CloseComFiscal@4 frees the record");
     }
+    /* A link left open is closed when the library is unloaded. */
+    int left_open = open_tcp("127.0.0.1", atoi(port_text), 3000, 0);
+    Check(left_open >= 0, "a second link opens");
     FreeLibrary(dll);
+
+    static char log[65536];
+    Check(ReadWholeFile(log_path, log, sizeof log), "the log was written");
+    Check(strstr(log, ": Thread Attach: Tallylink DLL 32 bits Versi\xa2n 314\n") != NULL,
+          "thread attach banner, in code page 850");
+    Check(strstr(log, ": Thread Detach: Tallylink DLL 32 bits Versi\xa2n 314\n") != NULL,
+          "thread detach banner");
+    const char* cleanup = strstr(log, ": Llamo a CleanUp\n");
+    Check(cleanup != NULL, "the unload calls CleanUp");
+    Check(cleanup != NULL && strstr(cleanup, "CloseComFiscal: Cierro Handler") != NULL,
+          "CleanUp closes the link left open");
+    Check(cleanup != NULL &&
+              strstr(cleanup, "Process Detach: Tallylink DLL 32 bits Versi\xa2n 314") != NULL,
+          "process detach banner after CleanUp");
+    DeleteFileA(log_path);
     printf("c_caller: %d passed, %d failed\n", passed, failed);
     return failed == 0 ? 0 : 1;
 }

@@ -70,11 +70,13 @@ TEST_F(SerialTest, LineSettingsAndTimeOutsReadBack) {
     EXPECT_EQ(dcb.BaudRate, 19200u);
     EXPECT_EQ(Puertos[h].BaudRate, 19200);
 
-    // Nothing comes unasked: a one-byte read waits its 2000 ms and fails, and the device's
-    // read time-out is what it was programmed to be.
-    EXPECT_EQ(Puertos[h].BufferEmpty(h), 1);
+    // Once the line is quiet, a one-byte read waits its 2000 ms and fails (a late byte of an
+    // earlier test is read first), and the device's read time-out is what was programmed.
     char byte = 0;
-    EXPECT_EQ(Puertos[h].GetByteTimed(h, &byte), -1);
+    int reads = 0;
+    while (Puertos[h].GetByteTimed(h, &byte) == 0 && reads < 100) ++reads;
+    EXPECT_LT(reads, 100);
+    EXPECT_EQ(Puertos[h].BufferEmpty(h), 1);
     COMMTIMEOUTS timeouts{};
     ASSERT_TRUE(GetCommTimeouts(Device(h), &timeouts));
     EXPECT_EQ(timeouts.ReadIntervalTimeout, 0u);
@@ -106,6 +108,7 @@ TEST_F(SerialTest, WindowMessagesAreDispatchedDuringWaits) {
     HWND window = CreateWindowA("TallylinkSerialTest", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                 nullptr, nullptr);
     ASSERT_NE(window, nullptr);
+    PurgeComm(Device(h), PURGE_RXCLEAR);
     aborted_handle = h;
     window_procedure_ran = false;
     PostMessageA(window, WM_APP, 0, 0);
@@ -137,7 +140,8 @@ TEST_F(SerialTest, CloseAndReopen) {
 TEST_F(SerialTest, OpenErrors) {
     EXPECT_EQ(OpenComFiscal(0, 0), -1);
     EXPECT_EQ(OpenComFiscal(1025, 0), -1);
-    EXPECT_NE(Log().find("Port err"), std::string::npos);
+    // The library's texts reach the log in code page 850 (ó is A2h).
+    EXPECT_NE(Log().find("Port err\xa2neo -1"), std::string::npos);
 
     // No such device.
     const int missing = 200;
@@ -158,7 +162,7 @@ TEST_F(SerialTest, OpenErrors) {
     WriteFile(file, "x");
     ASSERT_EQ(SetComDevice(202, file.c_str()), 0);
     EXPECT_EQ(OpenComFiscal(202, 0), -1);
-    EXPECT_NE(Log().find("Error obteniendo par"), std::string::npos);
+    EXPECT_NE(Log().find("Error obteniendo par\xa0metros"), std::string::npos);
     EXPECT_EQ(Puertos[201].ComHandle, TALLY_CLOSED_HANDLE);
     SetComDevice(201, nullptr);
     SetComDevice(202, nullptr);
