@@ -13,11 +13,11 @@ bool DeviceNameIsComPort(const char* name, unsigned int port) {
     if (m == std::string_view::npos) return false;
     std::string_view digits = inside.substr(m + 1);
     if (digits.empty() || digits[0] < '0' || digits[0] > '9') return false;
-    unsigned long value = 0;
+    unsigned long long value = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') break;
-        value = value * 10 + static_cast<unsigned long>(c - '0');
-        if (value > 0xFFFFFFFFul) return false;
+        value = value * 10 + static_cast<unsigned long long>(c - '0');
+        if (value > 0xFFFFFFFFull) return false;  // no port has such a number
     }
     return value == port;
 }

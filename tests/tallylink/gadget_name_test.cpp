@@ -21,6 +21,7 @@ TEST(GadgetName, ComNumberIsReadWhole) {
         {"Gadget (COM)", 0, false},        // no number after the M
         {"Gadget (COMx3)", 3, false},
         {"Gadget (COM3) (M4)", 4, false},  // the first parenthesis counts
+        {"Gadget (COM4294967299)", 3, false},  // too big for any port, never wraps round
         {"", 0, false},
     };
     for (const Case& c : cases)
