@@ -351,6 +351,23 @@ TEST_F(TallytermTest, EscapeInsideTheStatprnLoopAbandonsTheCommand) {
     EXPECT_EQ(Leave(), 0);
 }
 
+TEST_F(TallytermTest, EscapeDuringTheSearchEndsWithStatusOne) {
+    ASSERT_TRUE(sim_.StartLine({"--fault", "silence"}));
+    Run({"-p", sim_.LinePath()});
+    Expect("Buscando controlador fiscal .");
+    term_.Send(kEsc);  // seen before the next speed is tried
+    EXPECT_EQ(ExitStatus(term_.WaitForExit(kSlow)), 1) << term_.ScreenText();
+}
+
+TEST_F(TallytermTest, DollarArgumentsReadTheEnvironment) {
+    ASSERT_TRUE(sim_.StartLine({"--printer", kModel627}));
+    setenv("TALLYTERM_E2E_LINE", sim_.LinePath().c_str(), 1);
+    setenv("TALLYTERM_E2E_MODEL", kModel627.c_str(), 1);
+    Run({"-p", "$TALLYTERM_E2E_LINE", "-m", "$TALLYTERM_E2E_MODEL"});
+    Expect("Imp: " + kVersion627);
+    EXPECT_EQ(Leave(), 0);
+}
+
 struct Identification {
     const char* name;
     const char* printer;  // the stand-in's profile
