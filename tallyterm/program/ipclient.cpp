@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "modelos.h"
 #include "sending.h"
 #include "socket.h"
 #include "state.h"
@@ -34,15 +33,7 @@ int StatprnLoop(char* Answer, int SizeAnswer) {
     do {
         ShowServerAnswer("\nRespuesta: [%s]\n\n", Answer);
         CheckStatus(Answer);
-        if (automatic) {
-            Delay(800);
-            if (ESCPressed()) return -1;
-        } else {
-            ShowLine("%s", ObtenerMensajeStatprn(Version));
-            const int key = Getch();
-            if (key == 'a' || key == 'A') automatic = true;
-            if (key == 27) return -1;
-        }
+        if (!StatprnPause(automatic)) return -1;
         ShowLine("\n");
         const int result = SendPrinterCommand(kStatprnRequest, Answer, SizeAnswer);
         if (result < 0) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "answer_names.h"
@@ -16,6 +15,7 @@
 #include "state.h"
 #include "status.h"
 #include "tallylink.h"
+#include "tallyterm.h"
 #include "utils.h"
 
 namespace {
@@ -97,15 +97,7 @@ int StatprnLoop(int result, int& sent, int& received, int& echoed) {
     do {
         ShowAnswerLine("\nRespuesta: [%s]\n\n", echoed);
         ShowPacketsAndStatus(sent, received);
-        if (automatic) {
-            Delay(800);
-            if (ESCPressed()) return -1;
-        } else {
-            ShowLine("%s", ObtenerMensajeStatprn(Version));
-            const int key = Getch();
-            if (key == 'a' || key == 'A') automatic = true;
-            if (key == 27) return -1;
-        }
+        if (!StatprnPause(automatic)) return -1;
         ShowLine("\n");
         result = EnviarComando(CommHandler, kStatprnRequest, &FiscalStatus, &PrinterStatus,
                                FiscalAnswer);
@@ -197,6 +189,17 @@ const char* const* ChooseNames(const char* command, const char* const* fields, i
 }
 
 }  // namespace
+
+bool StatprnPause(bool& automatic) {
+    if (automatic) {
+        Delay(800);
+        return !ESCPressed();
+    }
+    ShowLine("%s", ObtenerMensajeStatprn(Version));
+    const int key = Getch();
+    if (key == 'a' || key == 'A') automatic = true;
+    return key != 27;
+}
 
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer) {
@@ -343,8 +346,7 @@ void SaveCmd(char* Cmd) {
         ShowLine("Error abriendo %s, errno %d\n", CommandsFile, errno);
         std::exit(1);
     }
-    const std::time_t now = std::time(nullptr);
-    const std::tm local = *std::localtime(&now);  // single-threaded program
+    const std::tm local = LocalNow();
     std::fprintf(file, "%02d/%02d-%02d:%02d:%02d: %s\n", local.tm_mday, local.tm_mon + 1,
                  local.tm_hour, local.tm_min, local.tm_sec, Cmd);
     std::fclose(file);

@@ -19,6 +19,11 @@ int SendFiscalCommand(char* Command, const char** Respuestas);
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer);
 
+// The pause between two status requests of the STATPRN loop: 800 ms in automatic mode (ESC
+// typed meanwhile leaves), else the model's STATPRN message and one key ('a' switches to
+// automatic). False when the operator left with ESC.
+bool StatprnPause(bool& automatic);
+
 // The field-by-field display of an answer (split in a copy: FiscalAnswer stays whole).
 void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char** Respuestas);
 

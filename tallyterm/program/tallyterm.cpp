@@ -277,6 +277,11 @@ void done() {
     }
 }
 
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    return *std::localtime(&now);  // single-threaded program
+}
+
 void FISdebug(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -290,8 +295,7 @@ void FISdebug(const char* format, ...) {
                 std::exit(1);
             }
         }
-        const std::time_t now = std::time(nullptr);
-        const std::tm local = *std::localtime(&now);  // single-threaded program
+        const std::tm local = LocalNow();
         std::fprintf(trace_file, "%02d%02d%02d-%02d%02d%02d: %s\n", local.tm_mday, local.tm_mon + 1,
                      local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec, BufLog);
         std::fflush(trace_file);
