@@ -15,19 +15,17 @@
 #include "gadget.h"
 #include "link_internal.h"
 #include "serial.h"
+#include "serial_device.h"
 #include "serial_line.h"
 #include "serial_wait.h"
 
 namespace {
 
-constexpr unsigned kByteTimeoutMs = 2000;
 constexpr unsigned kNoTimeoutProgrammed = ~0u;
 
 // System error codes in the record's LastError keep the meaning callers know: 2 for a device
 // that is not there, 5 for one that may not be opened (held by another program, or refused).
 // Other failures are 1000 + errno, so that they can never be mistaken for those two.
-constexpr unsigned kErrorNotFound = 2;
-constexpr unsigned kErrorAccessDenied = 5;
 constexpr unsigned kErrnoBase = 1000;
 
 unsigned SystemErrorCode(int error) {
@@ -95,6 +93,8 @@ int tryOpening(int h) {
 void SetTimeout(int h, unsigned ms) {
     if (Puertos[h].ReadTimeout != ms) Puertos[h].ReadTimeout = ms;
 }
+
+}  // namespace
 
 // Up to `count` bytes within `ms`; the number read, or -1 when nothing came or the device
 // failed (in which case the port has been reset).
@@ -166,15 +166,6 @@ int send_packet(int h, const char* text) {
     return 0;
 }
 
-// A send on a closed port: after "not found" or "access denied" the device may be back, so
-// the port is reopened for the next attempt (this one still fails).
-void RetryOpenAfterLoss(int h) {
-    const unsigned error = Puertos[h].LastError;
-    if (error == kErrorAccessDenied || error == kErrorNotFound) ResetPort(h);
-}
-
-}  // namespace
-
 int CheckPort(int handle) {
     if (!InRange(handle)) return 0;
     const Puerto& port = Puertos[handle];
@@ -216,21 +207,6 @@ int comOpen(int n) {
     return h;
 }
 
-int GetComHandle(int n) {
-    FISdebug("Get Com Handle port COM%d...", n);
-    const int h = n - 1;
-    if (!InRange(h)) {
-        FISdebug("Port erroneo %d", h);
-        return -1;
-    }
-    if (!CheckPort(h)) {
-        FISdebug("El port no estaba abierto. Retorno ERROR");
-        return -7;
-    }
-    FISdebug("El port estaba abierto. Retorna el Handle");
-    return h;
-}
-
 void comClose(int h) {
     if (!CheckPort(h)) {
         FISdebug("Intento de cerrar puerto no abierto (Handler %d)", h);
@@ -244,39 +220,6 @@ void comClose(int h) {
     close(port.ComHandle);
     port.ComHandle = TALLY_CLOSED_HANDLE;
     MarkOpen(port, false);
-}
-
-int comSendCommand(int h, const char* text) {
-    if (!CheckPort(h)) {
-        const unsigned error = InRange(h) ? Puertos[h].LastError : 0;
-        FISdebug("comSendCommand: Handler %d no inicializado, Win32LastError %u", h, error);
-        if (InRange(h)) RetryOpenAfterLoss(h);
-        return -1;
-    }
-    if (send_packet(h, text) != 0) {
-        FISdebug("Error mandando paquete");
-        return -1;
-    }
-    return 0;
-}
-
-int comSendByte(int h, char byte) {
-    if (!CheckPort(h)) {
-        FISdebug("comSendByte: Handler (%d) invalido", h);
-        if (InRange(h)) RetryOpenAfterLoss(h);
-        return -1;
-    }
-    // A zero byte is an empty string: nothing is sent, and that counts as success.
-    const char text[2] = {byte, '\0'};
-    return send_packet(h, text);
-}
-
-int comGetByteTimed(int h, char* byte) {
-    if (!CheckPort(h)) {
-        FISdebug("Handler (%d) invalido", h);
-        return -1;
-    }
-    return read_string(h, byte, 1, kByteTimeoutMs) == -1 ? -1 : 0;
 }
 
 int comBufferEmpty(int h) {
@@ -304,22 +247,4 @@ int SetBaudRate(int h, long rate) {
     }
     Puertos[h].BaudRate = static_cast<int>(rate);
     return 0;
-}
-
-int ResetPort(int h) {
-    FISdebug("ResetPort COM%d", h + 1);
-    if (!InRange(h)) {
-        FISdebug("ResetPort Handler (%d) invalido", h);
-        return -1;
-    }
-    Puerto& port = Puertos[h];
-    const long rate = port.BaudRate;
-    if (CheckPort(h)) comClose(h);
-    if (port.IsGadget) {
-        FISdebug("A resetear puerto USB gadget");
-        GadgetTools::ResetGadgetSerialPort(static_cast<unsigned>(h + 1));
-    }
-    const int reopened = comOpen(h + 1);
-    if (reopened < 0) return reopened;
-    return SetBaudRate(h, rate);
 }

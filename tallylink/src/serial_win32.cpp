@@ -13,6 +13,7 @@
 #include "gadget.h"
 #include "link_internal.h"
 #include "serial.h"
+#include "serial_device.h"
 
 static_assert(sizeof(TallyOverlapped) == sizeof(OVERLAPPED));
 static_assert(offsetof(TallyOverlapped, hEvent) == offsetof(OVERLAPPED, hEvent));
@@ -20,7 +21,6 @@ static_assert(sizeof(TallySystemHandle) == sizeof(HANDLE));
 
 namespace {
 
-constexpr unsigned kByteTimeoutMs = 2000;
 constexpr unsigned kNoTimeoutProgrammed = ~0u;
 constexpr DWORD kWaitSliceMs = 200;
 
@@ -130,6 +130,8 @@ void SetTimeout(int h, unsigned ms) {
     port.ReadTimeout = ms;
 }
 
+}  // namespace
+
 // Up to `count` bytes within `ms`: the number read, or -1 when nothing came (time-out or
 // abort) or the device failed (the port has been reset then).
 int read_string(int h, char* buffer, unsigned count, unsigned ms) {
@@ -187,15 +189,6 @@ int send_packet(int h, const char* text) {
     }
     return 0;
 }
-
-// A send on a closed port: after "not found" or "access denied" the device may be back, so
-// the port is reopened for the next attempt (this one still fails).
-void RetryOpenAfterLoss(int h) {
-    const unsigned error = Puertos[h].LastError;
-    if (error == ERROR_ACCESS_DENIED || error == ERROR_FILE_NOT_FOUND) ResetPort(h);
-}
-
-}  // namespace
 
 int CheckPort(int handle) {
     if (!InRange(handle)) return 0;
@@ -257,21 +250,6 @@ int comOpen(int n) {
     return h;
 }
 
-int GetComHandle(int n) {
-    FISdebug("Get Com Handle port COM%d...", n);
-    const int h = n - 1;
-    if (!InRange(h)) {
-        FISdebug("Port erroneo %d", h);
-        return -1;
-    }
-    if (!CheckPort(h)) {
-        FISdebug("El port no estaba abierto. Retorno ERROR");
-        return -7;
-    }
-    FISdebug("El port estaba abierto. Retorna el Handle");
-    return h;
-}
-
 void comClose(int h) {
     if (!CheckPort(h)) {
         FISdebug("Intento de cerrar puerto no abierto (Handler %d)", h);
@@ -284,39 +262,6 @@ void comClose(int h) {
     ov.hEvent = nullptr;
     CloseHandle(DeviceOf(port));
     port.ComHandle = TALLY_CLOSED_HANDLE;
-}
-
-int comSendCommand(int h, const char* text) {
-    if (!CheckPort(h)) {
-        const unsigned error = InRange(h) ? Puertos[h].LastError : 0;
-        FISdebug("comSendCommand: Handler %d no inicializado, Win32LastError %u", h, error);
-        if (InRange(h)) RetryOpenAfterLoss(h);
-        return -1;
-    }
-    if (send_packet(h, text) != 0) {
-        FISdebug("Error mandando paquete");
-        return -1;
-    }
-    return 0;
-}
-
-int comSendByte(int h, char byte) {
-    if (!CheckPort(h)) {
-        FISdebug("comSendByte: Handler (%d) invalido", h);
-        if (InRange(h)) RetryOpenAfterLoss(h);
-        return -1;
-    }
-    // A zero byte is an empty string: nothing is sent, and that counts as success.
-    const char text[2] = {byte, '\0'};
-    return send_packet(h, text);
-}
-
-int comGetByteTimed(int h, char* byte) {
-    if (!CheckPort(h)) {
-        FISdebug("Handler (%d) invalido", h);
-        return -1;
-    }
-    return read_string(h, byte, 1, kByteTimeoutMs) == -1 ? -1 : 0;
 }
 
 int comBufferEmpty(int h) {
@@ -347,22 +292,4 @@ int SetBaudRate(int h, long rate) {
     }
     Puertos[h].BaudRate = static_cast<int>(rate);
     return 0;
-}
-
-int ResetPort(int h) {
-    FISdebug("ResetPort COM%d", h + 1);
-    if (!InRange(h)) {
-        FISdebug("ResetPort Handler (%d) invalido", h);
-        return -1;
-    }
-    Puerto& port = Puertos[h];
-    const long rate = port.BaudRate;
-    if (CheckPort(h)) comClose(h);
-    if (port.IsGadget) {
-        FISdebug("A resetear puerto USB gadget");
-        GadgetTools::ResetGadgetSerialPort(static_cast<unsigned>(h + 1));
-    }
-    const int reopened = comOpen(h + 1);
-    if (reopened < 0) return reopened;
-    return SetBaudRate(h, rate);
 }
