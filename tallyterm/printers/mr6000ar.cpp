@@ -148,7 +148,7 @@ struct ParametroConfig {
     const char* valores;
 };
 
-// The 7300's 14th option follows a 13th line that then ends with a line break.
+// The family's parameters in menu order; the last line doubles as the prompt of the choice.
 constexpr ParametroConfig kParametros[] = {
     {" 1 ... Límite de documentos B/C\n", 'B', "Monto"},
     {" 2 ... Impresión de CAMBIO 0.00\n", 'C', "'P' ... Imprime; Otros NO Imprime"},
@@ -172,6 +172,8 @@ constexpr ParametroConfig kParametros[] = {
     {"13 ... Impresión de código QR : ", '9', "'P' .... Imprime; Otros NO Imprime"},
 };
 constexpr int kOpciones = sizeof kParametros / sizeof kParametros[0];
+// On the 7300 the QR line is no longer the last: it ends with a line break, and the
+// power-saving timeout follows as the 14th option.
 constexpr ParametroConfig kQR7300{"13 ... Impresión de código QR\n", '9', kParametros[12].valores};
 constexpr ParametroConfig kAhorroEnergia7300{"14 ... Timeout modo ahorro energía : ", 'F',
                                              "Timeout en segundos"};
@@ -238,8 +240,10 @@ int GetDocumentID(unsigned char CodOper, char* Buffer, int Room) {
         const int codigo = DecimalValue(answer.View());
         if (codigo > 0 && tipos.count(static_cast<unsigned>(codigo)) != 0) {
             char texto[12];
-            std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(codigo));
-            out.Put(texto);
+            const int length =
+                std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(codigo));
+            // A code cut short would name another document type: all of it or nothing.
+            if (length <= out.Left()) out.Put(texto);
             return out.Finish();
         }
     }

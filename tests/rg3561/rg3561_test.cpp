@@ -135,7 +135,10 @@ TEST_F(ScriptedConsole, PickerWritesThreeDigitCodes) {
     Type("1\r");
     EXPECT_EQ(RunAction(MR6000V100::GetDocumentID, 0x40, 2).bytes, "1");
     Type("120\r");
-    EXPECT_EQ(RunAction(MR6000V100::GetDocumentID, 0x40, 3).bytes, "12");  // cut to the room
+    EXPECT_EQ(RunAction(MR6000V100::GetDocumentID, 0x40, 4).bytes, "120");
+    // Cut short it would name type 12: without room for the whole code nothing is written.
+    Type("120\r");
+    EXPECT_EQ(RunAction(MR6000V100::GetDocumentID, 0x40, 3).bytes, "");
 }
 
 TEST_F(ScriptedConsole, PickerEscapeAbandonsTheCommand) {
