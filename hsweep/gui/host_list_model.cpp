@@ -1,6 +1,5 @@
 #include "host_list_model.h"
 
-#include <QMetaObject>
 #include <QPainter>
 #include <QPixmap>
 #include <QThread>
@@ -51,13 +50,13 @@ void THostListModel::ListChanged() {
         }
         return;
     }
+    // From a scan thread: the first change since the last refresh asks the window's thread
+    // for one. The hand-over is the engine's mailbox (standard mutex and a pipe), not a Qt
+    // event, so ThreadSanitizer sees it.
     if (pending_.exchange(true)) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!batch_.isActive()) batch_.start();
-        },
-        Qt::QueuedConnection);
+    mailbox_.Post([this] {
+        if (!batch_.isActive()) batch_.start();
+    });
 }
 
 void THostListModel::Refresh() {

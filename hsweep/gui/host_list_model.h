@@ -11,6 +11,7 @@
 #include <atomic>
 #include <optional>
 
+#include "controller_mailbox.h"
 #include "host_list.h"
 
 namespace hsweep::gui {
@@ -43,6 +44,7 @@ class THostListModel : public QAbstractTableModel {
     int shown_ = 0;
     std::atomic<bool> pending_{false};
     QTimer batch_;
+    TControllerMailbox mailbox_;
     QIcon alive_, dead_;
     // The last row read: painting asks for every column of a row in turn.
     mutable std::optional<THostRow> cached_;
