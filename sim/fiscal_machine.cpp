@@ -4,6 +4,7 @@
 // fiscal_machine_rg3561.cpp, the Latin American sets in fiscal_machine_foreign.cpp.
 #include "fiscal_machine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,19 @@ constexpr LetterType kHomologatedLetters[] = {
     {'t', 0x46, kSeriesHomologated, DocKind::kHomologated},
     {'U', 0x47, kSeriesHomologated, DocKind::kHomologated},
     {'u', 0x48, kSeriesHomologated, DocKind::kHomologated},
+};
+
+// The auxiliary state of each stage of a fiscal document and of a credit note; the last row
+// serves every other stage.
+struct StageState {
+    Stage stage;
+    unsigned fiscal;
+    unsigned credit;
+};
+constexpr StageState kStageStates[] = {
+    {Stage::kText, 0x04, 0x11},     {Stage::kPaying, 0x06, 0x0D}, {Stage::kPaid, 0x07, 0x0D},
+    {Stage::kAdjusted, 0x0A, 0x0F}, {Stage::kBonus, 0x0B, 0x0E},  {Stage::kPerception, 0x08, 0x10},
+    {Stage::kSelling, 0x03, 0x0D},
 };
 
 const LetterType* FindLetter(std::span<const LetterType> table, std::string_view field) {
@@ -403,29 +417,10 @@ FiscalMachine::Fields FiscalMachine::ArgentineStatus() const {
         case DocKind::kFiscal:
         case DocKind::kCredit: {
             const bool credit = doc_.kind == DocKind::kCredit && credit_states;
-            switch (doc_.stage) {
-                case Stage::kText:
-                    aux |= credit ? 0x11 : 0x04;
-                    break;
-                case Stage::kPaying:
-                    aux |= credit ? 0x0D : 0x06;
-                    break;
-                case Stage::kPaid:
-                    aux |= credit ? 0x0D : 0x07;
-                    break;
-                case Stage::kAdjusted:
-                    aux |= credit ? 0x0F : 0x0A;
-                    break;
-                case Stage::kBonus:
-                    aux |= credit ? 0x0E : 0x0B;
-                    break;
-                case Stage::kPerception:
-                    aux |= credit ? 0x10 : 0x08;
-                    break;
-                default:
-                    aux |= credit ? 0x0D : 0x03;
-                    break;
-            }
+            const StageState* state =
+                std::find_if(std::begin(kStageStates), std::end(kStageStates) - 1,
+                             [&](const StageState& entry) { return entry.stage == doc_.stage; });
+            aux |= credit ? state->credit : state->fiscal;
             break;
         }
     }
@@ -501,15 +496,10 @@ FiscalMachine::Fields FiscalMachine::RunArgentine(unsigned char opcode, const Co
         case 0x45:
             Close(DocKind::kFiscal, &answer);
             return answer;
-        case 0x48:  // open a non-fiscal document
-            Open(DocKind::kNonFiscal, kNonFiscalType, kSeriesNonFiscal, 3);
-            return {};
+        case 0x48:
         case 0x49:
-            if (RequireOpen(DocKind::kNonFiscal)) ++lines_;
-            return {};
         case 0x4A:
-            Close(DocKind::kNonFiscal, &answer);
-            return answer;
+            return NonFiscal(opcode, kNonFiscalType, kSeriesNonFiscal);
         case 0x80: {  // open a homologated document: type letter, station, identification
             const LetterType* type = FindLetter(kHomologatedLetters, Arg(args, 0));
             if (type == nullptr) {
@@ -557,8 +547,6 @@ FiscalMachine::Fields FiscalMachine::RunArgentine(unsigned char opcode, const Co
             return ReadZ(args);
         case 0x37:
             return {"2000", std::to_string(closes_.size())};
-        case 0x59:
-            return DateTime();
         case 0x5D: {  // header or trailer line: number, text
             char* end = nullptr;
             std::string number(Arg(args, 0));
@@ -579,6 +567,16 @@ FiscalMachine::Fields FiscalMachine::RunArgentine(unsigned char opcode, const Co
             return {};
         case 0x67:
             return WorkingMemory();
+        default:
+            return ArgentineQuery(opcode);
+    }
+}
+
+// Queries both Argentine protocols answer alike; other opcodes are accepted without data.
+FiscalMachine::Fields FiscalMachine::ArgentineQuery(unsigned char opcode) {
+    switch (opcode) {
+        case 0x59:
+            return DateTime();
         case 0x70:
         case 0x71:
             return IvaRecord(opcode == 0x70);
@@ -587,6 +585,15 @@ FiscalMachine::Fields FiscalMachine::RunArgentine(unsigned char opcode, const Co
         default:
             return {};
     }
+}
+
+// 48h opens a non-fiscal document, 49h prints a line of it, 4Ah closes it.
+FiscalMachine::Fields FiscalMachine::NonFiscal(unsigned char opcode, int type, int series) {
+    Fields answer;
+    if (opcode == 0x48) Open(DocKind::kNonFiscal, type, series, 3);
+    if (opcode == 0x49 && RequireOpen(DocKind::kNonFiscal)) ++lines_;
+    if (opcode == 0x4A) Close(DocKind::kNonFiscal, &answer);
+    return answer;
 }
 
 // 39h: Número de reporte, DF cancelados, DNFH emitidos, DNF emitidos, DF emitidos, último B/C,

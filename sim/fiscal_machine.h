@@ -71,6 +71,8 @@ class FiscalMachine {
     Fields ReadZ(const CommandFields& args);
     Fields DateTime() const;
     Fields InitData() const;
+    Fields ArgentineQuery(unsigned char opcode);
+    Fields NonFiscal(unsigned char opcode, int type, int series);
     Fields IvaRecord(bool first);
 
     // RG3561 parts (fiscal_machine_rg3561.cpp).

@@ -98,14 +98,9 @@ FiscalMachine::Fields FiscalMachine::RunLatin(unsigned char opcode, const Comman
             Close(DocKind::kFiscal, &answer);
             return answer;
         case 0x48:
-            Open(DocKind::kNonFiscal, kLatinNonFiscal, kNonFiscal, 3);
-            return {};
         case 0x49:
-            if (RequireOpen(DocKind::kNonFiscal)) ++lines_;
-            return {};
         case 0x4A:
-            Close(DocKind::kNonFiscal, &answer);
-            return answer;
+            return NonFiscal(opcode, kLatinNonFiscal, kNonFiscal);
         case 0x98:
             Cancel();
             return {};

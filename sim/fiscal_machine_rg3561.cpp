@@ -289,15 +289,8 @@ FiscalMachine::Fields FiscalMachine::RunRg3561(unsigned char opcode, const Comma
         case 0xAD:
         case 0xAE:
             return Rg3561Config(opcode, args);
-        case 0x59:
-            return DateTime();
-        case 0x70:
-        case 0x71:
-            return IvaRecord(opcode == 0x70);
-        case 0x73:
-            return InitData();
         default:
-            return {};
+            return ArgentineQuery(opcode);
     }
 }
 
@@ -316,27 +309,18 @@ FiscalMachine::Fields FiscalMachine::Rg3561Close(bool z) {
         return std::to_string(count);
     };
     if (z) {
-        return {"Z",
-                std::to_string(closes_.back().number),
-                closes_.back().date,
-                Money(sales.total),
-                Money(sales.gravado),
-                Money(sales.no_gravado),
-                Money(sales.exento),
-                Money(sales.iva),
-                Money(sales.tributos),
-                std::to_string(day.Emitted(DocKind::kFiscal)),
-                cancelled(DocKind::kFiscal),
-                Money(credits.total),
-                Money(credits.gravado),
-                Money(credits.no_gravado),
-                Money(credits.exento),
-                Money(credits.iva),
-                Money(credits.tributos),
-                std::to_string(day.Emitted(DocKind::kCredit)),
-                cancelled(DocKind::kCredit),
-                Money(homologated.total),
-                std::to_string(day.Emitted(DocKind::kHomologated))};
+        // Per kind: total, taxed, not taxed, exempt, IVA, other taxes, emitted, cancelled.
+        Fields answer = {"Z", std::to_string(closes_.back().number), closes_.back().date};
+        for (DocKind kind : {DocKind::kFiscal, DocKind::kCredit}) {
+            Amounts sums = day.Sum(kind);
+            answer.insert(answer.end(),
+                          {Money(sums.total), Money(sums.gravado), Money(sums.no_gravado),
+                           Money(sums.exento), Money(sums.iva), Money(sums.tributos),
+                           std::to_string(day.Emitted(kind)), cancelled(kind)});
+        }
+        answer.insert(answer.end(), {Money(homologated.total),
+                                     std::to_string(day.Emitted(DocKind::kHomologated))});
+        return answer;
     }
     return {"X",
             std::to_string(x_number_),

@@ -50,6 +50,16 @@ bool FloodWithoutReading(int sock) {
     return false;
 }
 
+// The port a tallysim process wrote to its port file, or -1 when it did not within 5 s.
+int WaitForPort(const std::string& path) {
+    for (int i = 0; i < 500; ++i) {
+        std::string text = ReadFile(path);
+        if (!text.empty() && text.back() == '\n') return std::stoi(text);
+        SleepMs(10);
+    }
+    return -1;
+}
+
 TEST(Servers, ThousandsOfShortConnectionsAreServedAndReaped) {
     SimConfig config;
     TcpServer server(config);
@@ -98,14 +108,7 @@ TEST(Servers, SigtermEndsTheProgramWhileAClientNeverReads) {
     SimProcess sim({BuildProgram("tallysim"), "--port-file", dir.File("port"), "--field",
                     std::string(8000, 'x')},
                    dir.File("out"));
-    int port = -1;
-    for (int i = 0; i < 500 && port < 0; ++i) {
-        std::string text = ReadFile(dir.File("port"));
-        if (!text.empty() && text.back() == '\n')
-            port = std::stoi(text);
-        else
-            SleepMs(10);
-    }
+    int port = WaitForPort(dir.File("port"));
     ASSERT_GT(port, 0);
     LoopbackClient client(port);
     ASSERT_TRUE(client.connected());
@@ -120,14 +123,7 @@ TEST(Servers, PrintServerProgram) {
     SimProcess sim({BuildProgram("tallysim"), "--print-server", "--printer", "6000V100",
                     "--notices", "2", "--notice-gap", "100", "--port-file", dir.File("port")},
                    dir.File("out"));
-    int port = -1;
-    for (int i = 0; i < 500 && port < 0; ++i) {
-        std::string text = ReadFile(dir.File("port"));
-        if (!text.empty() && text.back() == '\n')
-            port = std::stoi(text);
-        else
-            SleepMs(10);
-    }
+    int port = WaitForPort(dir.File("port"));
     ASSERT_GT(port, 0);
     LoopbackClient client(port);
     ASSERT_TRUE(client.connected());
