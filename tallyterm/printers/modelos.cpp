@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "codepage.h"
 #include "console/console.h"
 #include "m260v100.h"
 #include "m394v100.h"
@@ -378,7 +379,13 @@ int GetVersionCF(const char* s) {
 int MatchVersion(const char* s) {
     if (s == nullptr) return -1;
     for (const MODELO* m = Modelos; m->Version != VER_NONE; ++m) {
-        if (std::strstr(s, m->PrnName) != nullptr) return m->Version;
+        // A printer answers in code page 850 ("Versi\xA2n"); the table is written in UTF-8.
+        // Both forms count, so that an answer passed on already converted matches too.
+        char cp850[128];
+        tally::codepage::Utf8ToCp850(m->PrnName, cp850, sizeof cp850);
+        if (std::strstr(s, m->PrnName) != nullptr || std::strstr(s, cp850) != nullptr) {
+            return m->Version;
+        }
     }
     return -1;
 }

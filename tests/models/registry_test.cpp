@@ -88,6 +88,10 @@ TEST(Registry, ReportedNamesMatchAnywhereInTheVersionAnswerFirstRowWinning) {
         int version;
     } cases[] = {
         {"KDX/M-512F V: 02.01", VER_PRN512_V201},
+        // Printers answer in code page 850; an answer already converted to UTF-8 matches too.
+        {"KDX/M-260F - Versi\xA2n 1.00", VER_PRN260},
+        {"KDX/M-260F - Versi\xC3\xB3n 1.00", VER_PRN260},
+        {"5006 - Versi\xA2n 1.00 - 02/08/2000", VER_PRN5006},
         {"KDX/M-512F", VER_PRN512},
         {"KDX/M-690C", VER_PRN690C},
         {"KDX/M-690CA", VER_CHILEAUD},
