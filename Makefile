@@ -19,9 +19,15 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
-# The main job: the console on the stand-in printer, interactively.
+# The main job: the console on the stand-in printer, interactively. DEMO=hsweep opens the
+# scanner's window instead.
+DEMO ?= tallyterm
 demo: build
+ifeq ($(DEMO),hsweep)
+	scripts/demo-hsweep $(BUILD)
+else
 	scripts/demo $(BUILD)
+endif
 
 # The scanner's window on the loopback network (needs a display).
 demo-hsweep: build

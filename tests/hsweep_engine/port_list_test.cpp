@@ -57,7 +57,9 @@ TEST(PortList, WholeListIsBoundedByOnePortRange) {
         EXPECT_EQ(ParsePortList(c.text).size(), c.entries) << c.text.substr(0, 40);
         const std::string problem = PortListProblem(c.text);
         EXPECT_EQ(!problem.empty(), c.refused) << c.text.substr(0, 40);
-        if (c.refused) EXPECT_NE(problem.find("more than 65536 ports"), std::string::npos);
+        if (c.refused) {
+            EXPECT_NE(problem.find("more than 65536 ports"), std::string::npos);
+        }
     }
 }
 
