@@ -5,28 +5,13 @@
 #include <string>
 
 #include "custom_list_file.h"
+#include "fuzz_files.h"
 #include "ini_file.h"
 
-namespace {
-
-const std::string& Folder() {
-    static const std::string folder = [] {
-        char dir[] = "/tmp/tally-fuzz-lst-XXXXXX";
-        if (!mkdtemp(dir)) abort();
-        return std::string(dir);
-    }();
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string original = Folder() + "/hosts.lst";
-    const std::string copy = Folder() + "/saved.lst";
-    FILE* f = fopen(original.c_str(), "wb");
-    if (!f) abort();
-    fwrite(data, 1, size, f);
-    fclose(f);
+    const std::string original = FuzzFolder() + "hosts.lst";
+    const std::string copy = FuzzFolder() + "saved.lst";
+    WriteFuzzFile(original, data, size);
     std::remove(copy.c_str());
 
     std::optional<std::vector<std::string>> loaded;

@@ -1,34 +1,17 @@
 // The history file loader against any file content: lines are whole (no line end inside, at
 // most 1023 characters), and writing them back and reading again gives the same lines.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "fuzz_input.h"
+#include "fuzz_files.h"
 #include "history_file.h"
 
-namespace {
-
-std::string TempPath() {
-    static std::string path = [] {
-        char dir[] = "/tmp/tally-fuzz-history-XXXXXX";
-        if (!mkdtemp(dir)) abort();
-        return std::string(dir) + "/history";
-    }();
-    return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = TempPath();
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) abort();
-    fwrite(data, 1, size, f);
-    fclose(f);
+    const std::string path = FuzzFolder() + "history";
+    WriteFuzzFile(path, data, size);
 
     const std::vector<std::string> lines = Console::History::ReadHistoryFile(path);
     for (const std::string& line : lines) {

@@ -1,23 +1,14 @@
 // "options.ini" as a user or another program may leave it: loading never fails on content, and
 // saving the loaded settings then loading them again gives the same settings.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_files.h"
 #include "options_setting.h"
 
 namespace {
-
-const std::string& Folder() {
-    static const std::string folder = [] {
-        char dir[] = "/tmp/tally-fuzz-options-XXXXXX";
-        if (!mkdtemp(dir)) abort();
-        return std::string(dir);
-    }();
-    return folder;
-}
 
 bool Same(const hsweep::TOptionsSetting& a, const hsweep::TOptionsSetting& b) {
     return a.ShowGridLines == b.ShowGridLines && a.ScanPort == b.ScanPort &&
@@ -34,12 +25,9 @@ bool Same(const hsweep::TOptionsSetting& a, const hsweep::TOptionsSetting& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string original = Folder() + "/options.ini";
-    const std::string copy = Folder() + "/saved.ini";
-    FILE* f = fopen(original.c_str(), "wb");
-    if (!f) abort();
-    fwrite(data, 1, size, f);
-    fclose(f);
+    const std::string original = FuzzFolder() + "options.ini";
+    const std::string copy = FuzzFolder() + "saved.ini";
+    WriteFuzzFile(original, data, size);
     std::remove(copy.c_str());
 
     const hsweep::TOptionsSetting loaded = hsweep::LoadSettings(original);

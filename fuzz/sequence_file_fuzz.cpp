@@ -1,7 +1,6 @@
 // Sequence files as an operator (or a generator script) may write them: any lines, directives,
 // loops and includes among three files. Playback never crashes, sends only lines of the files,
 // each at most 511 characters, and nests no deeper than its limits.
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "console.h"
+#include "fuzz_files.h"
 #include "fuzz_input.h"
 #include "play.h"
 #include "state.h"
@@ -57,33 +57,24 @@ std::string Tame(std::string text) {
     return text;
 }
 
-void WriteFile(const char* name, const std::string& content) {
-    FILE* f = fopen(name, "wb");
-    if (!f) abort();
-    fwrite(content.data(), 1, content.size(), f);
-    fclose(f);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Includes are taken from the folder of the including file, so the files need no change of
     // the working folder (which would move the fuzzer's own relative paths).
     static const std::string dir = [] {
-        char name[] = "/tmp/tally-fuzz-sequence-XXXXXX";
-        if (!mkdtemp(name)) abort();
         SetSequenceSender(&RecordingSender);
         SetSequenceDelay(&NoDelay);
-        return std::string(name) + "/";
+        return FuzzFolder();
     }();
 
     FuzzInput in(data, size);
     const std::string a = Tame(in.Bytes(255) + in.Bytes(255));
     const std::string b = Tame(in.Bytes(255));
     const std::string c = Tame(in.Rest());
-    WriteFile((dir + "a").c_str(), a);
-    WriteFile((dir + "b").c_str(), b);
-    WriteFile((dir + "c").c_str(), c);
+    WriteFuzzFile(dir + "a", a.data(), a.size());
+    WriteFuzzFile(dir + "b", b.data(), b.size());
+    WriteFuzzFile(dir + "c", c.data(), c.size());
     all_text = a + "\n" + b + "\n" + c;
     sent = 0;
 
