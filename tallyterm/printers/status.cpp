@@ -110,11 +110,6 @@ void MostrarEstadoVenezuela(const char* campo) {
     }
 }
 
-bool EsRG3561(int Version) {
-    return Version == VER_MR6000AR_V100 || Version == VER_MR880AR_V100 ||
-           Version == VER_PRN_RZ4000AR_V100 || Version == VER_PRN_7300AR_V100;
-}
-
 }  // namespace
 
 void CheckFiscalStatus(int Version, int status) {
@@ -165,7 +160,7 @@ void MostrarSignificadoEstado(int Version, unsigned char CodOper, const char* co
     } else if (latino) {
         MostrarDosBytes(*m, campo(2));
         MostrarDocumento(*m, campo(3), "anulado");
-    } else if (EsRG3561(Version)) {
+    } else if (MR6000V100::EsModeloRG3561(Version)) {
         MR6000V100::AnalizarRespuestaStatus(Fields, NFields);
     } else {
         MostrarDosBytes(*m, campo(3));
