@@ -8,29 +8,34 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= 2
 CMAKE_ARGS ?=
 
-.PHONY: all deps build demo demo-hsweep test test-asan test-tsan win32 test-win32 bench fuzz clean
+.PHONY: all deps configure build demo demo-hsweep test test-asan test-tsan win32 test-win32 bench fuzz clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+
 # The main job: the console on the stand-in printer, interactively. DEMO=hsweep opens the
-# scanner's window instead.
+# scanner's window instead. Only the demo's programs are built (not the tests and benchmarks),
+# so a fresh clone reaches the console's menu in a third of the time of a whole build.
 DEMO ?= tallyterm
-demo: build
 ifeq ($(DEMO),hsweep)
-	scripts/demo-hsweep $(BUILD)
+demo: demo-hsweep
 else
+demo: configure
+	cmake --build $(BUILD) -j$(JOBS) --target tallyterm tallysim
 	scripts/demo $(BUILD)
 endif
 
 # The scanner's window on the loopback network (needs a display).
-demo-hsweep: build
+demo-hsweep: configure
+	cmake --build $(BUILD) -j$(JOBS) --target hsweep
 	scripts/demo-hsweep $(BUILD)
 
 test: build
