@@ -96,6 +96,11 @@ unsigned long MarkTime() {
     return System::TickCount();
 }
 
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    return *std::localtime(&now);  // single-threaded program
+}
+
 unsigned long TickDifference(unsigned long later, unsigned long earlier) {
     return (later - earlier) & 0xFFFFFFFFul;
 }

@@ -7,6 +7,8 @@
 #ifndef TALLYTERM_UTILS_H
 #define TALLYTERM_UTILS_H
 
+#include <ctime>
+
 // Thrown by Ask when the operator cancels a question with ESC (or the input ends). The main
 // loop catches it and returns to the menu without sending anything.
 class ESCPressedException {};
@@ -40,6 +42,8 @@ int WaitKey(const char* s);
 unsigned long MarkTime();
 // Milliseconds since T (a MarkTime value); one wrap of the counter is harmless.
 unsigned long ElapsedMillisecs(unsigned long T);
+// The local time now, for the time stamps of the trace and command files.
+std::tm LocalNow();
 // Difference of two MarkTime values in the counter's 32-bit arithmetic.
 unsigned long TickDifference(unsigned long later, unsigned long earlier);
 // Appends "%-8ld msec [%s]\r\n" to "cmdtime.log" (emptied on the first call of the run) and

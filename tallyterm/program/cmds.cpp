@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "command_header.h"
 #include "modelos.h"
 #include "sending.h"
 #include "split.h"
@@ -218,10 +219,4 @@ void NewProtocol() {
 
 void SendACK() {
     EnviarByte(CommHandler, 6);
-}
-
-void CommandHeader(const char* Descripcion, unsigned char CodOper) {
-    ClearScreen();
-    ShowLine("Comando : %s\n", Descripcion);
-    ShowLine("CodOper : %02Xh (ASCII - '%c') \n", CodOper, CodOper);
 }

@@ -28,11 +28,4 @@ void NewProtocol();
 // Sends a lone ACK byte on the link.
 void SendACK();
 
-// Clears the screen and shows the name and the code of the command about to be built.
-void CommandHeader(const char* Descripcion, unsigned char CodOper);
-
-// Value of the first four characters read as hexadecimal digits, without validation. One
-// definition serves the library and the console (common/xtoi.cpp).
-int xtoi(const char* num);
-
 #endif

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "answer_names.h"
-#include "cmds.h"
+#include "command_header.h"
 #include "ipclient.h"
 #include "mr6000ar.h"
 #include "play.h"
+#include "socket.h"  // xtoi
 #include "split.h"
 #include "state.h"
 #include "status.h"
 #include "tallylink.h"
-#include "tallyterm.h"
 #include "utils.h"
 
 namespace {

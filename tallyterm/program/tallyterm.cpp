@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "cmds.h"
+#include "command_header.h"
 #include "end_signals.h"
 #include "getopt.h"
 #include "intercep.h"
@@ -275,11 +275,6 @@ void done() {
         std::fclose(trace_file);
         trace_file = nullptr;
     }
-}
-
-std::tm LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    return *std::localtime(&now);  // single-threaded program
 }
 
 void FISdebug(const char* format, ...) {

@@ -2,7 +2,6 @@
 #ifndef TALLYTERM_TALLYTERM_H
 #define TALLYTERM_TALLYTERM_H
 
-#include <ctime>
 #include <string>
 
 #include "console.h"
@@ -32,9 +31,6 @@ void done();
 
 // The console's trace line: into the -l file with a time stamp, and on screen with -v.
 void FISdebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// The local time now, for the time stamps of the trace and command files.
-std::tm LocalNow();
 
 // The menu loop; returns 0 when the operator presses ESC at the prompt.
 int MainLoop();
