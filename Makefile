@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= 2
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build demo demo-hsweep test test-asan test-tsan win32 test-win32 bench fuzz clean
+.PHONY: all deps configure build demo demo-hsweep package package-check test test-asan test-tsan win32 test-win32 bench fuzz clean
 
 all: build
 
@@ -37,6 +37,19 @@ endif
 demo-hsweep: configure
 	cmake --build $(BUILD) -j$(JOBS) --target hsweep
 	scripts/demo-hsweep $(BUILD)
+
+# Debian packages of the library, its development files, tallyterm, tallysim and the scanner
+# into $(BUILD)/packages, checked with lintian (scripts/package). Only what they hold is built.
+package: configure
+	scripts/install-deps --package
+	cmake --build $(BUILD) -j$(JOBS) --target packaged
+	scripts/package $(BUILD)
+
+# The packages unpacked into a scratch folder (nothing is installed): each program's help, the
+# manual pages, the completions, and a C caller built against the development package talking
+# to the unpacked tallysim (scripts/package-check).
+package-check: package
+	scripts/package-check $(BUILD)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
