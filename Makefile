@@ -4,6 +4,7 @@ BUILD_ASAN ?= build-asan
 BUILD_TSAN ?= build-tsan
 BUILD_FUZZ ?= build-fuzz
 BUILD_WIN32 ?= build-win32
+BUILD_WIN64 ?= build-win64
 FUZZ_SECONDS ?= 60
 JOBS       ?= 2
 CMAKE_ARGS ?=
@@ -67,19 +68,26 @@ test-tsan: deps
 	cmake --build $(BUILD_TSAN) -j$(JOBS)
 	ctest --test-dir $(BUILD_TSAN) --output-on-failure -j$(JOBS) -L threaded
 
-# tallylink.dll, tally-exchange.exe and the library's tests for 32-bit Windows, cross-compiled
-# with mingw-w64.
+# The Windows builds, cross-compiled with mingw-w64: the 32-bit one that ships (tallylink.dll,
+# tally-exchange.exe) and a 64-bit one whose tests run natively under wine64.
 win32:
 	scripts/install-deps --win32
 	cmake -S . -B $(BUILD_WIN32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
 	      -DTALLY_LINUX_BUILD_DIR=$(abspath $(BUILD))
 	cmake --build $(BUILD_WIN32) -j$(JOBS)
+	cmake -S . -B $(BUILD_WIN64) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	      -DTALLY_LINUX_BUILD_DIR=$(abspath $(BUILD))
+	cmake --build $(BUILD_WIN64) -j$(JOBS)
 
-# The Windows tests under wine; the stand-in printer they talk to is the Linux build's.
+# The Windows tests under wine, each build's in its own prefix; the stand-in printer they talk
+# to is the Linux build's. Both builds' tests run, and either failing fails the target.
 test-win32: deps win32
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS) --target tallysim
-	ctest --test-dir $(BUILD_WIN32) --output-on-failure -j$(JOBS)
+	status=0; \
+	ctest --test-dir $(BUILD_WIN64) --output-on-failure -j$(JOBS) || status=1; \
+	ctest --test-dir $(BUILD_WIN32) --output-on-failure -j$(JOBS) || status=1; \
+	exit $$status
 
 bench: deps
 	scripts/install-deps --bench
@@ -93,4 +101,4 @@ fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WIN32)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WIN32) $(BUILD_WIN64)

@@ -1,6 +1,7 @@
-# The 32-bit Windows build (cmake/mingw-w64-i686.cmake): the link library tallylink.dll, the
-# exchange tool and the library's tests, run under wine. The console, the scanner, the
-# stand-in printer and the benchmarks are Linux programs here.
+# The Windows builds (cmake/mingw-w64-i686.cmake, the 32-bit one that ships, and
+# cmake/mingw-w64-x86_64.cmake, whose tests run natively under wine64): the link library
+# tallylink.dll, the exchange tool and their tests, run under wine. The console, the scanner,
+# the stand-in printer and the benchmarks are Linux programs here.
 set(TALLY_WITH_TALLYTERM OFF CACHE BOOL "" FORCE)
 set(TALLY_WITH_HSWEEP OFF CACHE BOOL "" FORCE)
 set(TALLY_WITH_BENCH OFF CACHE BOOL "" FORCE)

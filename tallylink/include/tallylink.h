@@ -41,11 +41,18 @@ extern "C" {
 #define TALLY_API __declspec(dllimport)
 #endif
 typedef void* TallySystemHandle;
-#define TALLY_CLOSED_HANDLE ((TallySystemHandle)(~(unsigned long)0))
-/* The system's OVERLAPPED block, member for member (20 bytes on 32-bit Windows). */
+/* The system's pointer-sized unsigned integer (ULONG_PTR). */
+#if defined(_WIN64)
+typedef unsigned long long TallyUlongPtr;
+#else
+typedef unsigned long TallyUlongPtr;
+#endif
+#define TALLY_CLOSED_HANDLE ((TallySystemHandle)(~(TallyUlongPtr)0))
+/* The system's OVERLAPPED block, member for member (20 bytes on 32-bit Windows, 32 on 64-bit
+ * Windows). */
 typedef struct TallyOverlapped {
-    unsigned long Internal;
-    unsigned long InternalHigh;
+    TallyUlongPtr Internal;
+    TallyUlongPtr InternalHigh;
     unsigned long Offset;
     unsigned long OffsetHigh;
     void* hEvent;

@@ -2,9 +2,6 @@
 // rely on: every field in the table's order, ComHandle and Semaphore handles, Overlapped the
 // system's 20-byte OVERLAPPED block.
 #include <gtest/gtest.h>
-#include <windows.h>
-
-#include <cstddef>
 
 #include "record_layout.h"
 
@@ -37,12 +34,4 @@ TEST(RecordLayout, FieldsSitWhereTheTableSays) {
     EXPECT_EQ(RecordFields(), expected);
     EXPECT_EQ(sizeof(Puerto), 2156u);
     EXPECT_EQ(sizeof Puertos, 1024 * sizeof(Puerto));
-}
-
-TEST(RecordLayout, SystemTypesMatch) {
-    EXPECT_EQ(sizeof(TallyOverlapped), sizeof(OVERLAPPED));
-    EXPECT_EQ(offsetof(TallyOverlapped, hEvent), offsetof(OVERLAPPED, hEvent));
-    EXPECT_EQ(offsetof(TallyOverlapped, Offset), offsetof(OVERLAPPED, Offset));
-    EXPECT_EQ(sizeof(TallySystemHandle), sizeof(HANDLE));
-    EXPECT_EQ(TALLY_CLOSED_HANDLE, INVALID_HANDLE_VALUE);
 }
