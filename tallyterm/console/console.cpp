@@ -106,6 +106,28 @@ bool KeyPressed() {
     return Terminal::InputReady();
 }
 
+bool TakeEscape() {
+    if (!KeyPressed()) return false;
+    ConsoleState& s = State();
+    while (!s.decoder.HasKey()) {
+        unsigned char byte = 0;
+        switch (NextByte(s.decoder.Pending() ? kEscapeWaitMs : 0, byte)) {
+            case Terminal::ReadResult::Byte:
+                s.decoder.Feed(byte);
+                break;
+            case Terminal::ReadResult::Timeout:
+            case Terminal::ReadResult::End:
+                if (!s.decoder.Pending()) return false;  // no whole key yet
+                s.decoder.Timeout();
+                break;
+        }
+    }
+    if (s.decoder.Front().key_class != ESCAPE) return false;
+    Key escape;
+    s.decoder.Next(escape);
+    return true;
+}
+
 KeyClass GetKey(char& key) {
     if (!OpenStdin()) return BREAK;
     ConsoleState& s = State();

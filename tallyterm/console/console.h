@@ -77,6 +77,10 @@ void RestoreStdin();
 
 // A key press is waiting. Never blocks.
 bool KeyPressed();
+// Takes the next key when it is ESC; any other key stays for whoever reads next (keys typed
+// ahead during an exchange still reach their question). Waits no longer than it takes to tell
+// a lone ESC from a key sequence.
+bool TakeEscape();
 // Waits for one key that has a class. For REGULAR_KEY stores its code page 850 byte in `key`;
 // other classes leave `key` unchanged. Keys without a class (function keys, Ctrl+letter,
 // unknown sequences, characters code page 850 lacks) are skipped.

@@ -45,6 +45,8 @@ class KeyDecoder {
     // Takes the next decoded key; false when none is ready.
     bool Next(Key& key);
     bool HasKey() const { return !ready_.empty(); }
+    // The key Next would take; only while HasKey.
+    const Key& Front() const { return ready_.front(); }
     // Forgets unfinished input and decoded keys.
     void Clear();
 

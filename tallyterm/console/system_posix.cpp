@@ -24,8 +24,34 @@ void SleepMillisecs(unsigned long msec) {
     }
 }
 
+namespace {
+
+// Opens without waiting for a pipe's reader, then makes writes wait again, so that a pipe
+// that does have a reader gets whole lines.
+int OpenWithoutWaiting(const char* path, int flags) {
+    const int fd = open(path, flags | O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) return -1;
+    const int status = fcntl(fd, F_GETFL);
+    if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
 int CreateTruncated(const char* path) {
-    return open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return OpenWithoutWaiting(path, O_TRUNC);
+}
+
+std::FILE* OpenAppend(const char* path) {
+    const int fd = OpenWithoutWaiting(path, O_APPEND);
+    if (fd < 0) return nullptr;
+    std::FILE* stream = fdopen(fd, "ab");
+    if (stream == nullptr) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return stream;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {

@@ -1,5 +1,6 @@
 #include "utils.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,10 @@ int ESCPressed() {
     return Console::GetKey(key) == Console::ESCAPE ? 1 : 0;
 }
 
+int ESCTyped() {
+    return Console::TakeEscape() ? 1 : 0;
+}
+
 void Echo(int c) {
     const char byte = static_cast<char>(c);
     Console::Write(std::string_view(&byte, 1));
@@ -113,7 +118,11 @@ void LogTime(unsigned long elapsed, const char* cmd) {
     if (!timing_log_tried) {
         timing_log_tried = true;
         timing_log = System::CreateTruncated("cmdtime.log");
-        if (timing_log < 0) return;  // nothing logged or shown this time; no further attempt
+        if (timing_log < 0) {
+            ShowFileError("cmdtime.log", errno);  // once: no further attempt this run
+            ShowLine("No se registran los tiempos de los comandos.\n");
+            return;
+        }
     }
     if (timing_log >= 0) {
         char line[kLogLineSize];
@@ -123,6 +132,31 @@ void LogTime(unsigned long elapsed, const char* cmd) {
         if (length > 0) System::WriteAll(timing_log, line, static_cast<std::size_t>(length));
     }
     ShowLine("Tiempo   : %ld ms\n", static_cast<long>(elapsed));
+}
+
+void ShowFileError(const char* name, int error) {
+    ShowLine("Error abriendo %s, errno %d\n", name, error);
+    const char* reason = std::strerror(error);
+    switch (error) {
+        case ENXIO:
+            reason =
+                "es una tubería con nombre que nadie lee: inicie antes el lector o use un "
+                "archivo común";
+            break;
+        case EISDIR:
+            reason = "es una carpeta: indique un archivo";
+            break;
+        case ENOENT:
+            reason = "la carpeta no existe";
+            break;
+        case EACCES:
+        case EPERM:
+            reason = "no hay permiso para escribirlo";
+            break;
+        default:
+            break;
+    }
+    ShowLine("(%s)\n", reason);
 }
 
 unsigned int GenKeyVenezuela(int argc, char** argv) {

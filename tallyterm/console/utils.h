@@ -30,6 +30,10 @@ int Getch();
 // 1 if a key is waiting and it is ESC; a waiting key that is not ESC is read and dropped.
 // Returns 0 at once when no key is waiting.
 int ESCPressed();
+// 1 if the next waiting key is ESC (it is taken); any other key stays waiting for the question
+// it was typed for. For checks in the middle of an exchange. Returns at once when no key is
+// waiting.
+int ESCTyped();
 // Writes one character.
 void Echo(int c);
 // Asks one question with the line editor ("\n" before `msg` when NL is not 0). Returns the
@@ -47,8 +51,12 @@ std::tm LocalNow();
 // Difference of two MarkTime values in the counter's 32-bit arithmetic.
 unsigned long TickDifference(unsigned long later, unsigned long earlier);
 // Appends "%-8ld msec [%s]\r\n" to "cmdtime.log" (emptied on the first call of the run) and
-// shows "Tiempo   : %ld ms\n".
+// shows "Tiempo   : %ld ms\n". A log that cannot be created is said (instead of the time) on
+// the first call, and not tried again; later calls show the times.
 void LogTime(unsigned long elapsed, const char* cmd);
+// Shows why one of the console's own files could not be opened: "Error abriendo %s, errno %d"
+// and, on the next line, what the error means there.
+void ShowFileError(const char* name, int error);
 // Check value of a guarded command: argv[0] the command code as decimal text, argv[1..] the
 // fields as typed. Appended to the command with "%04X". See common/fiscal_keys.h.
 unsigned int GenKeyVenezuela(int argc, char** argv);

@@ -15,6 +15,36 @@ int fdsock = -1;
 constexpr char kStatprnRequest[] = "\xA1";
 constexpr const char kStatprnMarker[] = "~STATPRN~";
 
+// Result of a request that the operator ended with ESC.
+constexpr int kAbortedByOperator = -1;
+// The slices of a wait for the server, between which ESC is looked at.
+constexpr long kWaitSliceMs = 200;
+// Quiet time after which the rest of an oversized answer is taken to have all arrived.
+constexpr long kRestQuietMs = 200;
+
+// Whatever is already waiting on the connection (the rest of an earlier answer) is dropped,
+// so that it is never taken for the answer of the next request.
+// `quiet_ms` 0: only what has arrived already.
+void DropWaitingBytes(long quiet_ms) {
+    char scrap[512];
+    while (fdsock >= 0) {
+        const bool waiting = quiet_ms > 0 ? DoTimeout(fdsock, quiet_ms, kSockWaitRead) == 0
+                                          : SockReadable(fdsock) == 1;
+        if (!waiting || SockRead(fdsock, scrap, sizeof scrap) <= 0) return;
+    }
+}
+
+// One message from the server within the time-out, waiting in slices so that ESC ends the
+// wait: the bytes received, -101 on time-out, kAbortedByOperator, or another negative result.
+int ReceiveMessage(char* buffer, int size) {
+    for (long waited = 0; waited < kServerTimeoutMs; waited += kWaitSliceMs) {
+        if (ESCTyped()) return kAbortedByOperator;
+        const int received = SockReceive(fdsock, buffer, size, kWaitSliceMs);
+        if (received != -101) return received;
+    }
+    return -101;
+}
+
 bool IsKeepAliveNotice(const char* message) {
     return std::strstr(message, "DC2") != nullptr || std::strstr(message, "DC4") != nullptr;
 }
@@ -80,6 +110,7 @@ int OpenConnection(int Port, const char* Host) {
 }
 
 int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
+    DropWaitingBytes(0);
     const int length = static_cast<int>(std::strlen(Command));
     for (int sent = 0; sent < length;) {
         const int result = SockSend(fdsock, Command + sent, length - sent, kServerTimeoutMs);
@@ -91,14 +122,24 @@ int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
     }
     bool keep_alive = false;
     for (;;) {
-        const int received = SockReceive(fdsock, Answer, SizeAnswer - 1, kServerTimeoutMs);
+        const int received = ReceiveMessage(Answer, SizeAnswer - 1);
+        if (received == kAbortedByOperator) return kAbortedByOperator;
         if (received == -101) {
             ShowLine("Error esperando la respuesta (Rc = %d), errno %d\n", received, errno);
             return -17;
         }
         if (received < 0) return -16;
         Answer[received] = '\0';
-        if (!IsKeepAliveNotice(Answer)) break;
+        if (!IsKeepAliveNotice(Answer)) {
+            if (received == SizeAnswer - 1) {
+                DropWaitingBytes(kRestQuietMs);
+                ShowLine(
+                    "\nLa respuesta excede de %d bytes: se muestra cortada y se descarta el "
+                    "resto.\n",
+                    SizeAnswer - 1);
+            }
+            break;
+        }
         keep_alive = true;
         ShowLine("%s ", Answer);
     }
@@ -118,9 +159,14 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char** Resp
     int result = SendPrinterCommand(Command, Answer, SizeAnswer);
     if (TimeMeasurement) LogTime(ElapsedMillisecs(start), Command);
     if (result < 0) {
-        ShowLine("Error enviando el comando a %s:%d\n", IPServer, PortServer);
+        // The server is still busy with the request: its answer must not meet the next one.
         CloseConnection();
         ConnectionEstablished = 0;
+        if (result == kAbortedByOperator) {
+            ReportAbortedByOperator();
+            return result;
+        }
+        ShowLine("Error enviando el comando a %s:%d\n", IPServer, PortServer);
         // The menu clears the screen next: let the operator read what happened.
         if (!Playing) WaitKey("\nPresione una tecla para continuar...");
         return result;

@@ -34,9 +34,17 @@ const char* const kRoundingNote =
 
 IvasExchange exchange = &EnviarComando;
 
-// -9 is an answer to a status request: an answer all the same.
-bool Failed(int result) {
-    return result < 0 && result != -9;
+// Asks for one record. A busy printer answers with its status instead (-9): the record is
+// still owed, and is asked for with the status request every 800 ms until it comes (ESC gives
+// up, -1), as the sender's STATPRN loop does in playback.
+int AskRecord(const char* request, char* answer) {
+    int result = exchange(CommHandler, request, &FiscalStatus, &PrinterStatus, answer);
+    for (bool automatic = true; result == -9;) {
+        if (!StatprnPause(automatic)) return -1;
+        answer[0] = '\0';
+        result = exchange(CommHandler, "\xA1", &FiscalStatus, &PrinterStatus, answer);
+    }
+    return result;
 }
 
 const char* TitleOf(int code) {
@@ -116,7 +124,7 @@ void PedirIvas() {
     char request[2] = {'p', '\0'};
 
     Answer[0] = '\0';
-    if (Failed(exchange(CommHandler, request, &FiscalStatus, &PrinterStatus, Answer))) {
+    if (ExchangeFailed(AskRecord(request, Answer))) {
         ShowLine("Error pidiendo ivas al controlador\n");
         return;
     }
@@ -142,7 +150,7 @@ void PedirIvas() {
 
         request[0] = 'q';
         Answer[0] = '\0';
-        if (Failed(exchange(CommHandler, request, &FiscalStatus, &PrinterStatus, Answer))) {
+        if (ExchangeFailed(AskRecord(request, Answer))) {
             ShowLine("Error enviando el comando\n");
             break;
         }

@@ -69,6 +69,22 @@ unsigned int AskRepetitions() {
     return static_cast<unsigned int>(std::atoi(answer));
 }
 
+// The end message: done, or stopped with where and why.
+void ShowEndOfPlayback() {
+    if (StopOfPlayback().reason.empty() && LoopMode) {
+        NoteStopReason("..beginloop sin ..endloop: sus líneas no se enviaron");
+    }
+    const PlaybackStop& stop = StopOfPlayback();
+    if (stop.reason.empty()) {
+        ShowLine("\nSecuencia ejecutada.\n");
+    } else if (stop.file.empty()) {
+        ShowLine("\nSecuencia detenida: %s.\n", stop.reason.c_str());
+    } else {
+        ShowLine("\nSecuencia detenida en %s, línea %lu: %s.\n", stop.file.c_str(), stop.line,
+                 stop.reason.c_str());
+    }
+}
+
 }  // namespace
 
 void ProgramSequence() {
@@ -126,9 +142,13 @@ void PlaySequence() {
 
     PlayingScope playing;
     InitPlaying();
+    ClearStopOfPlayback();
     for (unsigned long long i = 1; i <= count; ++i) {
         // A file without commands never reaches the sender's own ESC check.
-        if (ESCPressed()) break;
+        if (ESCPressed()) {
+            NoteStopReason("se presionó ESC");
+            break;
+        }
         if (count > 1) {
             ShowLine("--------------------------------------------------- \n");
             ShowLine("Reproducción de '%s' (%llu de %u)\n", name.c_str(), i, count);
@@ -136,6 +156,6 @@ void PlaySequence() {
         }
         if (PlayLevel(name.c_str()) < 0) break;
     }
-    ShowLine("\nSecuencia ejecutada.\n");
+    ShowEndOfPlayback();
     WaitKey(kPressKey);
 }

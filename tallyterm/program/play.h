@@ -8,15 +8,19 @@
 //     ..abort                stop reading this file (the including file goes on)
 //     ..include <file>       play another file; a relative name is taken from the folder of
 //                            the including file
-//     ..awk <script>         run awk on the script and play what it writes ("tallyterm.awk")
+//     ..awk <script>         run awk on the script and play what it writes (a private
+//                            temporary file per level, removed afterwards; names it includes
+//                            are taken from the current folder)
 //     ..pause                wait for a key
 //     ..sleep <ms>           wait, rounded up to 100 ms steps, showing a dot per step
 //     ..beginloop [title]    collect the following lines ...
 //     ..endloop [count]      ... and repeat them `count` times (default 1)
 // The argument follows the keyword after exactly one blank or TAB. Lines hold at most 511
 // characters; trailing blanks are cut. Included and generated files nest at most 11 deep;
-// loops at most 20. Playback stops at the first failing command, at ESC before a command, and
-// at an ..endloop without a loop.
+// loops at most 20. A file that includes itself (directly or through others) or that is the
+// command file of -s is refused. Playback stops at the first failing command, at ESC before a
+// command, at an ..endloop without a loop and at a line too long; the end message then says
+// that it stopped, where and why.
 //
 // Single-threaded, like the rest of the console.
 #ifndef TALLYTERM_PLAY_H
@@ -76,6 +80,21 @@ void AddCmdLine(const char* s);
 void SleepCmd(unsigned long ms);
 // Sends one command line through the sender below: false when it failed or ESC was pending.
 bool SendSequenceCommand(const char* line);
+
+// Why playback stopped: the first failure notes its reason, and the file and line where it
+// happened are noted by the level that read that line (none when it happened between
+// repetitions). Empty while playback runs on.
+struct PlaybackStop {
+    std::string reason;
+    std::string file;
+    unsigned long line = 0;
+};
+const PlaybackStop& StopOfPlayback();
+void ClearStopOfPlayback();
+// Notes why playback stops, unless an earlier failure of this playback already did.
+void NoteStopReason(const std::string& reason);
+// Notes where, unless already noted.
+void NoteStopPlace(const std::string& file, unsigned long line);
 
 // What playback sends command lines through and waits with: SendFiscalCommand and Delay
 // unless a test installs others. Each setter returns the one that was installed; null puts

@@ -5,10 +5,12 @@
 #include <string>
 
 // Runs awk (found on the search path) directly, without a shell, as `awk -f <script>`, with
-// its standard output in `output` (created or emptied first) and no input, and waits for it
-// to end. Its exit status is not looked at: a script that fails leaves what it wrote. Returns
-// false, with the reason in `error`, when the output cannot be created or awk cannot be
-// started (for example because it is not installed).
-bool RunAwk(const char* script, const char* output, std::string& error);
+// its standard output in a new private temporary file whose name goes to `output`, and no
+// input, and waits for it to end. Each run gets a file of its own, so an ..awk inside the
+// output of another never rewrites the file the outer level is still reading; the caller
+// removes it once played. The exit status of awk is not looked at: a script that fails leaves
+// what it wrote. Returns false, with the reason in `error` (and no file left), when the output
+// cannot be created or awk cannot be started (for example because it is not installed).
+bool RunAwk(const char* script, std::string& output, std::string& error);
 
 #endif

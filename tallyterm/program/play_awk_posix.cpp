@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "play_awk.h"
@@ -20,14 +21,29 @@ struct Descriptor {
     }
 };
 
+// A new file only this user can read, in the temporary folder.
+int CreatePrivateOutput(std::string& name, std::string& error) {
+    const char* folder = std::getenv("TMPDIR");
+    name = std::string(folder != nullptr && folder[0] != '\0' ? folder : "/tmp") +
+           "/tallyterm-awk-XXXXXX";
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) error = name + ": " + std::strerror(errno);
+    return fd;
+}
+
 }  // namespace
 
-bool RunAwk(const char* script, const char* output, std::string& error) {
-    Descriptor out{open(output, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (out.fd < 0) {
-        error = std::string(output) + ": " + std::strerror(errno);
-        return false;
-    }
+bool RunAwk(const char* script, std::string& output, std::string& error) {
+    std::string name;
+    Descriptor out{CreatePrivateOutput(name, error)};
+    if (out.fd < 0) return false;
+    // Removed again unless awk ran and the caller takes the file.
+    struct Remover {
+        std::string& name;
+        ~Remover() {
+            if (!name.empty()) unlink(name.c_str());
+        }
+    } remover{name};
     // Without input of its own awk would read the keyboard, which is in raw mode: a script
     // with main rules would wait there for ever.
     Descriptor in{open("/dev/null", O_RDONLY | O_CLOEXEC)};
@@ -56,5 +72,7 @@ bool RunAwk(const char* script, const char* output, std::string& error) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    output = name;
+    name.clear();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/file_system.h"
 #include "play.h"
@@ -24,8 +25,6 @@ const InternalCmd InternalCmds[5] = {
 
 namespace {
 
-// What ..awk writes and then plays, in the current directory.
-const char* const kAwkOutput = "tallyterm.awk";
 const char* const kPressKey = "Presione una tecla para continuar...\n";
 // Longest physical line kept while reading; anything longer is too long anyway.
 constexpr std::size_t kReadLimit = 4096;
@@ -36,6 +35,22 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// One file being played: what is read, the name the operator knows it by, and the folder that
+// relative names of its ..include lines are taken from (empty: the current directory).
+struct Level {
+    std::string path;
+    std::string shown;
+    std::string folder;
+};
+
+// The files of the levels being played, outermost first.
+std::vector<std::string> open_levels;
+
+struct OpenLevel {
+    explicit OpenLevel(const std::string& path) { open_levels.push_back(path); }
+    ~OpenLevel() { open_levels.pop_back(); }
+};
 
 enum class LineRead { kLine, kTooLong, kEnd };
 
@@ -89,12 +104,18 @@ std::string ArgumentOf(const std::string& line) {
     return count == 2 ? field[1] : "";
 }
 
-// An included name relative to the folder of the including file, or to the current directory
+// The folder of a file's name (GetPathName), where the names it includes are taken from.
+std::string FolderOf(const std::string& name) {
+    std::string folder(name.size() + 1, '\0');
+    folder.resize(GetPathName(name.c_str(), folder.data(), static_cast<unsigned>(folder.size())));
+    return folder;
+}
+
+// An included name relative to the including level's folder, or to the current directory
 // when that has none. Names are not cut: a cut name would open another file.
-std::string IncludedName(const char* including, const std::string& name) {
+std::string IncludedName(const Level& including, const std::string& name) {
     if (name[0] == '/' || name[0] == '\\') return name;
-    std::string folder(std::strlen(including) + 1, '\0');
-    folder.resize(GetPathName(including, folder.data(), static_cast<unsigned>(folder.size())));
+    std::string folder = including.folder;
     if (folder.empty()) {
         std::error_code ignored;
         folder = std::filesystem::current_path(ignored).string();
@@ -102,46 +123,69 @@ std::string IncludedName(const char* including, const std::string& name) {
     return folder + "/" + name;
 }
 
-// Room for one more nested file; otherwise says so (the current file then ends).
-bool RoomToNest() {
-    if (RecurseLevel + 1 <= MAX_RECURSE_LEVEL) return true;
-    ShowLine("\nExcede de %d niveles de anidamiento !!\n", MAX_RECURSE_LEVEL + 1);
-    WaitKey(kPressKey);
-    return false;
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
 }
 
-int PlayNested(const char* name) {
-    ++RecurseLevel;
-    const int result = PlayLevel(name);
-    --RecurseLevel;
-    return result;
-}
-
+// Room for one more nested file; otherwise says so. Any key but ESC then ends only the
+// current file; ESC stops the playback.
 enum class Step { kNext, kStop, kFail };
 
-Step Include(const char* filename, const std::string& line) {
+Step RoomToNest() {
+    if (RecurseLevel + 1 <= MAX_RECURSE_LEVEL) return Step::kNext;
+    ShowLine("\nExcede de %d niveles de anidamiento !!\n", MAX_RECURSE_LEVEL + 1);
+    if (WaitKey(kPressKey) != 27) return Step::kStop;
+    NoteStopReason("se presionó ESC");
+    return Step::kFail;
+}
+
+int PlayFile(const Level& level);
+
+Step PlayNested(const Level& level) {
+    ++RecurseLevel;
+    const int result = PlayFile(level);
+    --RecurseLevel;
+    return result < 0 ? Step::kFail : Step::kNext;
+}
+
+Step Include(const Level& including, const std::string& line) {
     const std::string name = ArgumentOf(line);
     if (name.empty()) return Step::kNext;
-    if (!RoomToNest()) return Step::kStop;
-    return PlayNested(IncludedName(filename, name).c_str()) < 0 ? Step::kFail : Step::kNext;
+    const std::string path = IncludedName(including, name);
+    for (const std::string& open : open_levels) {
+        if (SameFile(path, open)) {
+            // It would play itself again and again, each time from the start.
+            NoteStopReason(name + " se incluye a sí mismo");
+            return Step::kFail;
+        }
+    }
+    const Step room = RoomToNest();
+    if (room != Step::kNext) return room;
+    return PlayNested(Level{path, path, FolderOf(path)});
 }
 
 Step Awk(const std::string& line) {
     const std::string script = ArgumentOf(line);
     if (script.empty()) return Step::kNext;
-    if (!RoomToNest()) return Step::kStop;
-    std::string error;
-    if (!RunAwk(script.c_str(), kAwkOutput, error)) {
+    const Step room = RoomToNest();
+    if (room != Step::kNext) return room;
+    std::string output, error;
+    if (!RunAwk(script.c_str(), output, error)) {
         ShowLine("\nNo se puede ejecutar awk con %s (%s)\n", script.c_str(), error.c_str());
         WaitKey(kPressKey);
+        NoteStopReason("no se puede ejecutar awk con " + script);
         return Step::kFail;
     }
-    return PlayNested(kAwkOutput) < 0 ? Step::kFail : Step::kNext;
+    const Step step = PlayNested(Level{output, "la salida de awk con " + script, ""});
+    std::error_code ignored;
+    std::filesystem::remove(output, ignored);
+    return step;
 }
 
-Step Directive(const char* filename, std::string& line) {
+Step Directive(const Level& level, std::string& line) {
     if (IsDirective(line.c_str(), "abort")) return Step::kStop;
-    if (IsDirective(line.c_str(), "include")) return Include(filename, line);
+    if (IsDirective(line.c_str(), "include")) return Include(level, line);
     if (IsDirective(line.c_str(), "awk")) return Awk(line);
     return doInternalCommand(line.data()) < 0 ? Step::kFail : Step::kNext;
 }
@@ -154,6 +198,51 @@ Step Command(const std::string& line) {
     return SendSequenceCommand(line.c_str()) ? Step::kNext : Step::kFail;
 }
 
+// The command file of -s grows with every command sent: played, it would feed on itself.
+bool IsCommandsFile(const std::string& path) {
+    return SaveCommands && CommandsFile[0] != '\0' && SameFile(path, CommandsFile);
+}
+
+int PlayFile(const Level& level) {
+    if (IsCommandsFile(level.path)) {
+        ShowLine("\nNo se reproduce %s: es el archivo de comandos de -s\n", level.shown.c_str());
+        NoteStopReason(level.shown + " es el archivo de comandos de -s");
+        return -1;
+    }
+    File file(FileSystem::isdir(level.path.c_str()) ? nullptr
+                                                    : std::fopen(level.path.c_str(), "rb"));
+    if (!file) {
+        ShowLine("No se puede abrir el archivo %s\n", level.shown.c_str());
+        WaitKey(kPressKey);
+        NoteStopReason("no se puede abrir el archivo " + level.shown);
+        return -1;
+    }
+    const OpenLevel open(level.path);
+
+    std::string line;
+    for (unsigned long number = 1;; ++number) {
+        KeepAliveCounter = 0;
+        const LineRead read = ReadLine(file.get(), line);
+        if (read == LineRead::kEnd) return 0;
+        if (line.compare(0, 2, "//") == 0) continue;  // a comment may be as long as it likes
+        Step step = Step::kNext;
+        if (read == LineRead::kTooLong) {
+            NoteStopReason("línea de más de " + std::to_string(SEQUENCE_LINE_SIZE - 1) +
+                           " caracteres");
+            step = Step::kFail;
+        } else if (line.empty()) {
+            continue;
+        } else {
+            step = line.compare(0, 2, "..") == 0 ? Directive(level, line) : Command(line);
+        }
+        if (step == Step::kStop) return 0;
+        if (step == Step::kFail) {
+            NoteStopPlace(level.shown, number);
+            return -1;
+        }
+    }
+}
+
 }  // namespace
 
 SequenceSender SetSequenceSender(SequenceSender replacement) {
@@ -163,11 +252,24 @@ SequenceSender SetSequenceSender(SequenceSender replacement) {
 }
 
 bool SendSequenceCommand(const char* line) {
+    // Checked here rather than left to the sender, so that the end message can say why.
+    if (ESCPressed()) {
+        NoteStopReason("se presionó ESC");
+        return false;
+    }
     char command[FISCAL_BUFFER_SIZE];
     std::strncpy(command, line, sizeof command - 1);
     command[sizeof command - 1] = '\0';
     const int result = sender(command, nullptr);
-    return result >= 0 || result == -9;  // -9: the status request answered, an answer too
+    if (!ExchangeFailed(result)) return true;
+    if (ExchangeAbortedByOperator()) {
+        NoteStopReason("se interrumpió con ESC el comando [" +
+                       std::string(ESCPrint("%s", command)) + "]");
+        return false;
+    }
+    NoteStopReason("falló el comando [" + std::string(ESCPrint("%s", command)) + "] (resultado " +
+                   std::to_string(result) + ")");
+    return false;
 }
 
 int doInternalCommand(char* s) {
@@ -178,28 +280,5 @@ int doInternalCommand(char* s) {
 }
 
 int PlayLevel(const char* Filename) {
-    File file(FileSystem::isdir(Filename) ? nullptr : std::fopen(Filename, "rb"));
-    if (!file) {
-        ShowLine("No se puede abrir el archivo %s\n", Filename);
-        WaitKey(kPressKey);
-        return -1;
-    }
-
-    std::string line;
-    for (;;) {
-        KeepAliveCounter = 0;
-        const LineRead read = ReadLine(file.get(), line);
-        if (read == LineRead::kEnd) return 0;
-        if (line.compare(0, 2, "//") == 0) continue;  // a comment may be as long as it likes
-        if (read == LineRead::kTooLong) {
-            ShowLine("\nLínea de más de %d caracteres en %s\n", SEQUENCE_LINE_SIZE - 1, Filename);
-            WaitKey(kPressKey);
-            return -1;
-        }
-        if (line.empty()) continue;
-
-        const Step step = line.compare(0, 2, "..") == 0 ? Directive(Filename, line) : Command(line);
-        if (step == Step::kStop) return 0;
-        if (step == Step::kFail) return -1;
-    }
+    return PlayFile(Level{Filename, Filename, FolderOf(Filename)});
 }

@@ -3,6 +3,7 @@
 // repetitions to the enclosing body, so nested loops are unrolled and run with the outermost.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "console/console.h"
 #include "play.h"
@@ -40,7 +41,10 @@ bool Argument(char* s, const char*& argument) {
 bool RunMainLoop(unsigned int count) {
     for (unsigned long long r = 1; r <= count; ++r) {
         // A body without commands never reaches the sender's own ESC check.
-        if (ESCPressed()) return false;
+        if (ESCPressed()) {
+            NoteStopReason("se presionó ESC");
+            return false;
+        }
         ShowLine("------------------------ \n");
         ShowLine("Reproducción de loop %llu de %u\n", r, count);
         ShowLine("------------------------ \n");
@@ -50,7 +54,7 @@ bool RunMainLoop(unsigned int count) {
                 char copy[SEQUENCE_LINE_SIZE];
                 std::strncpy(copy, line.c_str(), sizeof copy - 1);
                 copy[sizeof copy - 1] = '\0';
-                if (doInternalCommand(copy) < 0) return false;
+                if (doInternalCommand(copy) < 0) return false;  // ..sleep never fails
             } else if (!SendSequenceCommand(line.c_str())) {
                 return false;
             }
@@ -112,7 +116,10 @@ bool doSleep(char* s) {
 }
 
 bool doLoop(char* s) {
-    if (LoopCount >= MAX_LOOPS) return false;
+    if (LoopCount >= MAX_LOOPS) {
+        NoteStopReason("más de " + std::to_string(MAX_LOOPS) + " loops anidados");
+        return false;
+    }
     LoopActual = LoopCount++;
     const char* title = nullptr;
     if (Argument(s, title) && LoopActual == 0) ShowLine("%s\n", title);
@@ -123,7 +130,10 @@ bool doLoop(char* s) {
 }
 
 bool doRep(char* s) {
-    if (!LoopMode) return false;
+    if (!LoopMode) {
+        NoteStopReason("..endloop sin ..beginloop");
+        return false;
+    }
     unsigned int count = 1;
     const char* argument = nullptr;
     // A negative count becomes a very large one: the loop runs until ESC or a failure.
@@ -138,6 +148,7 @@ bool doRep(char* s) {
         if (parent.size() + static_cast<unsigned long long>(count) * body.size() > kMaxBodyLines) {
             ShowLine("\nEl loop excede de %llu líneas !!\n", kMaxBodyLines);
             WaitKey("Presione una tecla para continuar...\n");
+            NoteStopReason("el loop excede de " + std::to_string(kMaxBodyLines) + " líneas");
             ok = false;
         } else if (!body.empty()) {
             for (unsigned long long r = 1; r <= count; ++r) {

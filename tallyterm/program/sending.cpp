@@ -8,6 +8,7 @@
 
 #include "answer_names.h"
 #include "command_header.h"
+#include "console/system.h"
 #include "ipclient.h"
 #include "mr6000ar.h"
 #include "play.h"
@@ -28,13 +29,16 @@ constexpr const char kCommError[] = "Error de comunicación con el impresor !\n"
 constexpr int kDetailFields = 100;
 constexpr int kNameWidth = 45;
 
-// Writes pieces of a command into CommandBuff, never past its end; remembers that something did
-// not fit.
+bool answer_had_fields = true;
+bool aborted_by_operator = false;
+
+// Writes pieces of a command into a buffer of CommandBuff's size, never past its end;
+// remembers that something did not fit.
 class CommandWriter {
   public:
-    CommandWriter() { std::memset(CommandBuff, 0, sizeof CommandBuff); }
-    char* Position() { return CommandBuff + length_; }
-    int Room() const { return static_cast<int>(sizeof CommandBuff - length_); }
+    CommandWriter() { std::memset(text_, 0, sizeof text_); }
+    char* Position() { return text_ + length_; }
+    int Room() const { return static_cast<int>(sizeof text_ - length_); }
     void Advance(int written) {
         if (written < 0) return;
         if (written >= Room()) {
@@ -42,7 +46,7 @@ class CommandWriter {
             written = Room() - 1;
         }
         length_ += static_cast<std::size_t>(written);
-        CommandBuff[length_] = '\0';
+        text_[length_] = '\0';
     }
     void Put(char byte) { Append(std::string_view(&byte, 1)); }
     void Append(std::string_view text) {
@@ -52,8 +56,10 @@ class CommandWriter {
         Advance(static_cast<int>(fits));
     }
     bool Overflow() const { return overflow_; }
+    const char* Text() const { return text_; }
 
   private:
+    char text_[sizeof CommandBuff];
     std::size_t length_ = 0;
     bool overflow_ = false;
 };
@@ -203,16 +209,43 @@ bool StatprnPause(bool& automatic) {
 
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer) {
+    aborted_by_operator = false;
     const int result = MandaPaqueteFiscal(Handler, Command);
     if (result == 0 || result == -9) {
-        UltimaRespuesta(Handler, FiscalAnswer, FISCAL_BUFFER_SIZE);
-        UltimoStatus(Handler, FiscalStatus, PrinterStatus);
+        // Without fields the library leaves the buffer as it was, and the status words it
+        // would read are the frame's own bytes.
+        answer_had_fields = UltimaRespuesta(Handler, FiscalAnswer, FISCAL_BUFFER_SIZE) == 0;
+        if (answer_had_fields) {
+            UltimoStatus(Handler, FiscalStatus, PrinterStatus);
+        } else {
+            FiscalAnswer[0] = '\0';
+            *FiscalStatus = *PrinterStatus = 0;
+        }
     }
     return result;
 }
 
+bool AnswerHadFields() {
+    return answer_had_fields;
+}
+
+void AbortExchangeOnEscape(int handle) {
+    if (DiscoveringModel || !ESCTyped()) return;
+    aborted_by_operator = true;
+    Abort(handle);
+}
+
+bool ExchangeAbortedByOperator() {
+    return aborted_by_operator;
+}
+
+void ReportAbortedByOperator() {
+    aborted_by_operator = true;
+    ShowLine("\nComando interrumpido con ESC.\n");
+}
+
 int MakeCommand(unsigned char CodOper, const Formatos* Form, const char* BufAux,
-                const char** Respuestas) {
+                const char** Respuestas, const char* Descripcion) {
     CommandWriter out;
     out.Put(static_cast<char>(CodOper));
     if (Form != nullptr) {
@@ -240,12 +273,18 @@ int MakeCommand(unsigned char CodOper, const Formatos* Form, const char* BufAux,
         WaitUnlessPlaying(kPressKey);
         return -1;
     }
+    std::memcpy(CommandBuff, out.Text(), sizeof CommandBuff);
     UltimoComando = CommandBuff;
     UltimoFormatoRespuestas = Respuestas;
+    UltimoCodOper = CodOper;
+    if (Descripcion != nullptr) {
+        std::snprintf(UltimaDescripcion, sizeof UltimaDescripcion, "%s", Descripcion);
+    }
     return SendFiscalCommand(CommandBuff, Respuestas);
 }
 
 int SendFiscalCommand(char* Command, const char** Respuestas) {
+    aborted_by_operator = false;
     if (ESCPressed()) return -1;
     if (SaveCommands) SaveCmd(Command);
     if (Programming) {
@@ -267,12 +306,16 @@ int SendFiscalCommand(char* Command, const char** Respuestas) {
     int sent = 0, received = 0, echoed = 0;
     ObtenerNumeroDePaquetes(CommHandler, &sent, &received, &echoed);
 
-    if (result != 0 && result != -9) {
+    if (ExchangeFailed(result)) {
         if (KeepAliveCounter) ShowLine("\n");
         if (NetworkMode) {
             CloseComFiscal(CommHandler);
             CommHandler = -1;
             ConnectionEstablished = 0;
+        }
+        if (ExchangeAbortedByOperator()) {
+            ReportAbortedByOperator();
+            return result;
         }
         ShowLine("%s", kCommError);
         WaitUnlessPlaying(kPressKey);
@@ -285,6 +328,11 @@ int SendFiscalCommand(char* Command, const char** Respuestas) {
 
     if (KeepAliveCounter) ShowLine("\n");
     ShowAnswerLine("Respuesta: [%s]\n\n", echoed);
+    if (!AnswerHadFields()) {
+        ShowLine("La respuesta no trae campos: ni estado ni datos.\n");
+        WaitUnlessPlaying(kPressKey);
+        return result;
+    }
     if (Playing) return result;
     ShowPacketsAndStatus(sent, received);
     OfferAnswerDetail(Command, Respuestas);
@@ -341,9 +389,9 @@ void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char**
 }
 
 void SaveCmd(char* Cmd) {
-    std::FILE* file = std::fopen(CommandsFile, "ab");
+    std::FILE* file = System::OpenAppend(CommandsFile);
     if (file == nullptr) {
-        ShowLine("Error abriendo %s, errno %d\n", CommandsFile, errno);
+        ShowFileError(CommandsFile, errno);
         std::exit(1);
     }
     const std::tm local = LocalNow();
@@ -381,7 +429,7 @@ void SendLastCommand() {
             ShowLine("Reproducción %u de %u\n", i, repetitions);
             ShowLine("--------------------------------------------------- \n");
         }
-        if (SendFiscalCommand(UltimoComando, UltimoFormatoRespuestas) < 0) break;
+        if (ExchangeFailed(SendFiscalCommand(UltimoComando, UltimoFormatoRespuestas))) break;
         if (i == repetitions) break;  // a count of UINT_MAX must not wrap around
     }
     if (repetitions > 1) {

@@ -8,6 +8,7 @@
 
 #include "cmds.h"
 #include "command_header.h"
+#include "console/system.h"
 #include "end_signals.h"
 #include "getopt.h"
 #include "intercep.h"
@@ -208,6 +209,30 @@ void Connect() {
     }
 }
 
+// The trace file of -l, open for the whole run; the program ends when it cannot be written.
+void OpenTraceFile() {
+    trace_file = System::OpenAppend(LogFile);
+    if (trace_file == nullptr) {
+        ShowFileError(LogFile, errno);
+        std::exit(1);
+    }
+}
+
+// The files of -l and -s are opened (the command file is opened again for every line) before
+// the printer is reached, so that a name that cannot be written is refused at once, with its
+// reason, rather than at the first command or in the middle of the printer search.
+void OpenConsoleFiles() {
+    if (LogFileEnabled) OpenTraceFile();
+    if (SaveCommands) {
+        std::FILE* commands = System::OpenAppend(CommandsFile);
+        if (commands == nullptr) {
+            ShowFileError(CommandsFile, errno);
+            std::exit(1);
+        }
+        std::fclose(commands);
+    }
+}
+
 void ShowMenu() {
     PrintMenu(Version, Page, NPages, CommParams);
 }
@@ -235,8 +260,9 @@ char* get_optarg() {
     return argument;
 }
 
-void KeepAlive(int byte, int /*handle*/) {
+void KeepAlive(int byte, int handle) {
     if (DiscoveringModel && ESCPressed()) std::exit(1);
+    AbortExchangeOnEscape(handle);  // a printer that keeps sending them is never idle
     if (byte == 0x14) ShowLine("DC4 ");
     if (byte == 0x12) ShowLine("DC2 ");
     ++KeepAliveCounter;
@@ -283,13 +309,7 @@ void FISdebug(const char* format, ...) {
     std::vsnprintf(BufLog, sizeof BufLog, format, args);  // cut at 999 characters
     va_end(args);
     if (LogFileEnabled) {
-        if (trace_file == nullptr) {
-            trace_file = std::fopen(LogFile, "ab");
-            if (trace_file == nullptr) {
-                ShowLine("Error abriendo %s, errno %d\n", LogFile, errno);
-                std::exit(1);
-            }
-        }
+        if (trace_file == nullptr) OpenTraceFile();
         const std::tm local = LocalNow();
         std::fprintf(trace_file, "%02d%02d%02d-%02d%02d%02d: %s\n", local.tm_mday, local.tm_mon + 1,
                      local.tm_year % 100, local.tm_hour, local.tm_min, local.tm_sec, BufLog);
@@ -340,16 +360,17 @@ void DispatchMenuKey(const std::string& line) {
     if (set == nullptr) return;
     for (COMMANDSET* entry = set; entry->Opcion != nullptr; ++entry) {
         if (key != entry->Opcion) continue;
-        UltimoCodOper = Intercept(Version, entry);
-        if (UltimoCodOper == 0) {
+        // The last command changes only once a new one is built whole (MakeCommand): "$"
+        // after an abandoned or refused command repeats the one before.
+        const unsigned char code = Intercept(Version, entry);
+        if (code == 0) {
             WaitKey("Presione una tecla para continuar...\n");
             return;
         }
-        std::snprintf(UltimaDescripcion, sizeof UltimaDescripcion, "%s",
-                      entry->Descripcion ? entry->Descripcion : "");
-        CommandHeader(UltimaDescripcion, UltimoCodOper);
-        MakeCommand(UltimoCodOper, entry->Form, entry->BufAux,
-                    const_cast<const char**>(entry->Respuestas));
+        const char* description = entry->Descripcion ? entry->Descripcion : "";
+        CommandHeader(description, code);
+        MakeCommand(code, entry->Form, entry->BufAux, const_cast<const char**>(entry->Respuestas),
+                    description);
         return;
     }
 }
@@ -373,10 +394,12 @@ int TallytermMain(int argc, char** argv) {
     SetSockMessageSet(kSockMessagesConsole);
     const StartOptions start = ScanOptions(argc, argv);
     if (UtilizarProtocoloEpson) SetModoEpson(1);
+    OpenConsoleFiles();
 
     Connect();
 
     SetKeepAliveHandler(KeepAlive);
+    SetIdleHandler(AbortExchangeOnEscape);
     InstallEndSignals();
     std::atexit(done);
 

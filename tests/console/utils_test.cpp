@@ -132,18 +132,23 @@ TEST_F(UtilsTest, TimingLogIsEmptiedOnceThenAppended) {
     EXPECT_EQ(Console::CapturedScreenText(), "Tiempo   : 125 ms\nTiempo   : 7 ms");
 }
 
-// The first LogTime of a run decides: a log that cannot be created is never tried again.
+// The first LogTime of a run decides: a log that cannot be created is said once and never
+// tried again.
 // Runs in a child process, since the decision lasts for the process.
 void LogTimeWithoutALogFile() {
     TempDir dir;
     dir.AddFolder("cmdtime.log");  // a folder where the file should be
     dir.Enter();
     Console::CaptureOutput(80, 10);
-    LogTime(5, "a");  // nothing logged, nothing shown
-    const bool first_silent = Console::CapturedOutput().empty();
+    LogTime(5, "a");  // nothing logged, the reason shown instead of the time
+    const bool first_explained =
+        Console::CapturedScreenText() ==
+        "Error abriendo cmdtime.log, errno 21\n(es una carpeta: indique un archivo)\n"
+        "No se registran los tiempos de los comandos.";
+    Console::CaptureOutput(80, 10);
     LogTime(6, "b");  // shown, still not logged
     const bool second_shown = Console::CapturedScreenText() == "Tiempo   : 6 ms";
-    std::exit(first_silent && second_shown ? 0 : 1);
+    std::exit(first_explained && second_shown ? 0 : 1);
 }
 
 TEST(LogTimeFailure, ALogThatCannotBeCreatedDisablesLoggingButNotTheTimes) {

@@ -240,10 +240,18 @@ TEST_F(IvasTest, FailedExchanges) {
     EXPECT_EQ(requests.size(), 2u);
 }
 
-TEST_F(IvasTest, AStatusAnswerCountsAsAnAnswer) {
-    replies.push_back({-9, Record("0")});
+TEST_F(IvasTest, ABusyPrinterIsAskedAgainUntilTheRecordComes) {
+    replies.push_back({-9, Record("")});  // busy: its status instead of the first record
+    replies.push_back({0, Record("1\x1c"
+                                 "21.00\x1c"
+                                 "100.00\x1c"
+                                 "21.00\x1c"
+                                 "0.00\x1c"
+                                 "0.00")});
+    replies.push_back({0, Record("0")});
     PedirIvas();
-    EXPECT_EQ(Screen(), kPressKey);
+    EXPECT_EQ(requests, (std::vector<std::string>{"p", "\xA1", "q"}));
+    EXPECT_NE(Screen().find("Total DF Calculado  :       121.00"), std::string::npos) << Screen();
 }
 
 }  // namespace

@@ -113,7 +113,41 @@ TEST_F(PlayDialogTest, AFailureEndsTheRepetitions) {
     Type("s.seq\r5\rx");
     PlaySequence();
     EXPECT_EQ(sent, (Lines{"A", "F"}));
-    EXPECT_EQ(CountOnScreen("\nSecuencia ejecutada.\n"), 1);
+    EXPECT_EQ(CountOnScreen("\nSecuencia ejecutada.\n"), 0);
+    EXPECT_EQ(CountOnScreen("\nSecuencia detenida en s.seq, línea 2: falló el comando [F] "
+                            "(resultado -4).\n"),
+              1);
+}
+
+TEST_F(PlayDialogTest, EveryStopSaysWhereAndWhy) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string end;
+    };
+    std::string twenty_one_loops;
+    for (int i = 0; i < 21; ++i) twenty_one_loops += "..beginloop\n";
+    const Case cases[] = {
+        {"endloop without a loop", "A\n..endloop\nB\n",
+         " en s.seq, línea 2: ..endloop sin ..beginloop."},
+        {"too many loops", twenty_one_loops, " en s.seq, línea 21: más de 20 loops anidados."},
+        {"a line too long", "A\n\n" + std::string(600, 'x') + "\n",
+         " en s.seq, línea 3: línea de más de 511 caracteres."},
+        {"a failing command inside a loop", "..beginloop\nA\nF\n..endloop 2\n",
+         " en s.seq, línea 4: falló el comando [F] (resultado -4)."},
+        {"a loop never closed", "..beginloop\nA\n",
+         ": ..beginloop sin ..endloop: sus líneas no se enviaron."},
+    };
+    failing_command = "F";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Write("s.seq", c.file);
+        Type("s.seq\r\rx");
+        PlaySequence();
+        EXPECT_EQ(CountOnScreen("\nSecuencia ejecutada.\n"), 0);
+        EXPECT_EQ(CountOnScreen("\nSecuencia detenida" + c.end + "\n"), 1) << Screen();
+    }
 }
 
 TEST_F(PlayDialogTest, LoopStateIsResetOncePerPlayback) {

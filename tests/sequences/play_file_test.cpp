@@ -1,4 +1,5 @@
 // Reading sequence files: line rules, directives, included and generated files, failures.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -57,7 +58,9 @@ TEST_F(PlayFileTest, AnOverlongCommandIsRefusedInsteadOfSentInPieces) {
     Write("f.seq", "a\n" + std::string(512, 'x') + "\nb\n");
     EXPECT_EQ(Play("f.seq"), -1);
     EXPECT_EQ(sent, Lines{"a"});
-    EXPECT_NE(Screen().find("Línea de más de 511 caracteres en f.seq"), std::string::npos);
+    EXPECT_EQ(StopOfPlayback().reason, "línea de más de 511 caracteres");
+    EXPECT_EQ(StopOfPlayback().file, "f.seq");
+    EXPECT_EQ(StopOfPlayback().line, 2u);
 }
 
 TEST_F(PlayFileTest, MissingFileFailsWithItsName) {
@@ -100,17 +103,52 @@ TEST_F(PlayFileTest, IncludesAreRelativeToTheIncludingFile) {
 }
 
 TEST_F(PlayFileTest, NestingStopsAtElevenLevels) {
-    Write("self.seq", "X\n..include self.seq\nY\n");
-    EXPECT_EQ(Play("self.seq"), 0);
-    // Eleven levels send X; the eleventh cannot include and ends there, the ten below it go
-    // on with Y.
-    Lines expected(11, "X");
+    for (int i = 1; i <= 12; ++i) {
+        Write("f" + std::to_string(i) + ".seq",
+              "X" + std::to_string(i) + "\n..include f" + std::to_string(i + 1) + ".seq\nY\n");
+    }
+    EXPECT_EQ(Play("f1.seq"), 0);
+    // Eleven levels send their X; the eleventh cannot include and ends there, the ten below
+    // it go on with Y.
+    Lines expected;
+    for (int i = 1; i <= 11; ++i) expected.push_back("X" + std::to_string(i));
     expected.insert(expected.end(), 10, "Y");
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(CountOnScreen("\nExcede de 12 niveles de anidamiento !!\n"
                             "Presione una tecla para continuar...\n"),
               1);
     EXPECT_EQ(RecurseLevel, 1);
+
+    Restart();
+    escape_after_sends = 11;  // ESC at the message stops everything
+    EXPECT_EQ(Play("f1.seq"), -1);
+    EXPECT_EQ(sent.size(), 11u);
+    EXPECT_EQ(StopOfPlayback().reason, "se presionó ESC");
+    EXPECT_EQ(StopOfPlayback().line, 2u);
+}
+
+TEST_F(PlayFileTest, AFileThatIncludesItselfIsRefused) {
+    struct Case {
+        const char* name;
+        const char* main;
+        const char* other;
+    };
+    const Case cases[] = {
+        {"directly", "A\n..include main.seq\n..include main.seq\n..include main.seq\nB\n", ""},
+        {"through another file", "A\n..include other.seq\nB\n", "C\n..include ./main.seq\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Write("main.seq", c.main);
+        Write("other.seq", c.other);
+        EXPECT_EQ(Play("main.seq"), -1);
+        EXPECT_EQ(sent, std::string(c.other).empty() ? Lines{"A"} : (Lines{"A", "C"}));
+        EXPECT_EQ(CountOnScreen("Excede"), 0);
+        EXPECT_NE(StopOfPlayback().reason.find("main.seq se incluye a sí mismo"),
+                  std::string::npos);
+        EXPECT_EQ(RecurseLevel, 1);
+    }
 }
 
 TEST_F(PlayFileTest, AFailingCommandStopsEveryLevel) {
@@ -137,9 +175,12 @@ TEST_F(PlayFileTest, AMissingIncludedFileStopsThePlayback) {
 }
 
 TEST_F(PlayFileTest, AwkOutputIsPlayedAsANestedLevel) {
+    dir_.AddFolder("tmp");
+    setenv("TMPDIR", (dir_.path() + "/tmp").c_str(), 1);
     Write("gen.awk", "BEGIN { for (i = 1; i <= 3; i++) printf \"b\\034%d\\n\", i }\n");
     Write("main.seq", "A\n..awk gen.awk\nC\n");
     EXPECT_EQ(Play("main.seq"), 0);
+    unsetenv("TMPDIR");
     EXPECT_EQ(sent, (Lines{"A",
                            "b\x1c"
                            "1",
@@ -148,11 +189,33 @@ TEST_F(PlayFileTest, AwkOutputIsPlayedAsANestedLevel) {
                            "b\x1c"
                            "3",
                            "C"}));
-    EXPECT_EQ(dir_.Read("tallyterm.awk"),
-              "b\x1c"
-              "1\nb\x1c"
-              "2\nb\x1c"
-              "3\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path() + "/tmp")) << "the output is removed";
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/tallyterm.awk"));
+}
+
+TEST_F(PlayFileTest, NestedAwkLevelsReadOnlyTheirOwnOutput) {
+    // The inner output is longer than the outer one and comes in its middle: a shared output
+    // file would be torn under the outer level.
+    Write("outer.awk",
+          "BEGIN { for (i = 0; i < 60; i++) { if (i == 37) print \"..awk inner.awk\";"
+          " printf \"O%03d\\n\", i } }\n");
+    Write("inner.awk", "BEGIN { for (i = 0; i < 700; i++) printf \"I%03d\\n\", i }\n");
+    Write("main.seq", "..awk outer.awk\nfin\n");
+    EXPECT_EQ(Play("main.seq"), 0);
+    Lines expected;
+    char line[8];
+    for (int i = 0; i < 60; ++i) {
+        if (i == 37) {
+            for (int j = 0; j < 700; ++j) {
+                std::snprintf(line, sizeof line, "I%03d", j);
+                expected.push_back(line);
+            }
+        }
+        std::snprintf(line, sizeof line, "O%03d", i);
+        expected.push_back(line);
+    }
+    expected.push_back("fin");
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(PlayFileTest, AwkArgumentsReachAwkUnchangedWithoutAShell) {

@@ -132,7 +132,10 @@ TEST_F(PlaySimTest, AFailingCommandStopsEveryLevel) {
     }
     EXPECT_EQ(commands, 2) << "neither the loop's second round nor the last line was tried";
     EXPECT_NE(screen.find("Error de comunicación con el impresor !"), std::string::npos);
-    EXPECT_NE(screen.find("\nSecuencia ejecutada.\n"), std::string::npos);
+    EXPECT_EQ(screen.find("\nSecuencia ejecutada.\n"), std::string::npos);
+    EXPECT_NE(screen.find("/sub.seq, línea 3: falló el comando [\x7f] (resultado "),
+              std::string::npos)
+        << screen;
 }
 
 // A ticket of ten nails played from a sequence with a loop, then the tax-rate detail of it:

@@ -13,6 +13,7 @@ std::string SequenceTest::failing_command;
 bool SequenceTest::check_escape = false;
 std::vector<unsigned long> SequenceTest::waits;
 std::size_t SequenceTest::escape_after_waits = 0;
+std::size_t SequenceTest::escape_after_sends = 0;
 
 void SequenceTest::SetUp() {
     Console::CaptureOutput(200, 100);
@@ -24,9 +25,11 @@ void SequenceTest::SetUp() {
     failing_command.clear();
     check_escape = false;
     escape_after_waits = 0;
+    escape_after_sends = 0;
     SetSequenceSender(&RecordingSender);
     SetSequenceDelay(&RecordingDelay);
     InitPlaying();
+    ClearStopOfPlayback();
     RecurseLevel = 1;
     dir_.Enter();
 }
@@ -40,6 +43,7 @@ void SequenceTest::TearDown() {
 }
 
 void SequenceTest::Restart() {
+    ClearStopOfPlayback();
     sent.clear();
     waits.clear();
     Console::CaptureOutput(200, 100);
@@ -72,6 +76,7 @@ unsigned long SequenceTest::TotalWait() {
 int SequenceTest::RecordingSender(char* command, const char**) {
     if (check_escape && ESCPressed()) return -1;
     sent.emplace_back(command);
+    if (escape_after_sends != 0 && sent.size() == escape_after_sends) Type("\x1b");
     return failing_command == command ? -4 : 0;
 }
 

@@ -18,7 +18,7 @@ class SequenceTest : public ::testing::Test {
     void TearDown() override;
 
     static void Type(std::string_view keys);
-    // Forgets what was sent, waited and shown so far.
+    // Forgets what was sent, waited and shown so far, and why playback stopped.
     static void Restart();
     static std::string Screen();
     // Occurrences of `needle` on the captured screen output.
@@ -35,6 +35,7 @@ class SequenceTest : public ::testing::Test {
     static bool check_escape;            // like the real sender: ESC pending -> -1
     static std::vector<unsigned long> waits;
     static std::size_t escape_after_waits;  // ESC is typed once this many waits were made
+    static std::size_t escape_after_sends;  // ... or once this many lines were sent
     static unsigned long TotalWait();
 
     TempDir dir_;

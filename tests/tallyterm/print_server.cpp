@@ -1,34 +1,15 @@
 #include "print_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 
-namespace {
-
-// Waits up to 100 ms for `fd` to become readable.
-bool Readable(int fd) {
-    pollfd pfd{fd, POLLIN, 0};
-    return poll(&pfd, 1, 100) == 1;
-}
-
-}  // namespace
+#include "loopback_listener.h"
 
 ScriptedPrintServer::ScriptedPrintServer(std::vector<std::vector<std::string>> script)
     : script_(std::move(script)) {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 4);
-    socklen_t length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = ListenOnLoopback(port_);
     thread_ = std::thread([this] { Serve(); });
 }
 
@@ -46,12 +27,12 @@ std::vector<std::string> ScriptedPrintServer::Requests() const {
 void ScriptedPrintServer::Serve() {
     std::size_t next = 0;
     while (!stop_) {
-        if (!Readable(listener_)) continue;
+        if (!ReadableSoon(listener_)) continue;
         const int peer = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0) continue;
         bool open = true;
         while (open && !stop_) {
-            if (!Readable(peer)) continue;
+            if (!ReadableSoon(peer)) continue;
             char buffer[2048];
             const ssize_t got = recv(peer, buffer, sizeof buffer, 0);
             if (got <= 0) break;
@@ -65,7 +46,8 @@ void ScriptedPrintServer::Serve() {
                 break;
             }
             for (const std::string& message : script_[next]) {
-                send(peer, message.data(), message.size(), MSG_NOSIGNAL);
+                // A client that hung up ends the entry: a long one must not hold the server.
+                if (stop_ || send(peer, message.data(), message.size(), MSG_NOSIGNAL) < 0) break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
             }
             ++next;

@@ -101,7 +101,7 @@ TEST_F(SendingTest, CommandLongerThanTheBufferIsNotSent) {
     EXPECT_EQ(UltimoComando, nullptr);
 }
 
-TEST_F(SendingTest, LongTypedValuesAreCutAtTheBufferAndRefused) {
+TEST_F(SendingTest, LongTypedValuesAreRefusedWithoutTouchingTheLastCommand) {
     std::string keys;
     for (int i = 0; i < 5; ++i) keys += std::string(290, 'a') + "\r";
     Console::ScriptInput(keys + " ");
@@ -109,7 +109,9 @@ TEST_F(SendingTest, LongTypedValuesAreCutAtTheBufferAndRefused) {
                              {"c", nullptr, nullptr}, {"d", nullptr, nullptr},
                              {"e", nullptr, nullptr}, {nullptr, nullptr, nullptr}};
     EXPECT_EQ(MakeCommand(0x42, five, nullptr, nullptr), -1);
-    EXPECT_EQ(std::strlen(CommandBuff), 1023u);
+    // The cut command goes nowhere: not to the printer, and not to "$" either.
+    EXPECT_EQ(std::strlen(CommandBuff), 0u);
+    EXPECT_EQ(UltimoComando, nullptr);
 }
 
 const char* const kNames[] = {"Primero", "", "Tercero", nullptr};
