@@ -13,7 +13,7 @@ void SleepMillisecs(unsigned long msec);
 // The console's own files never make it wait: a named pipe that nobody reads is refused at once
 // (the system's "no such device or address") instead of blocking the open; the errno of a
 // failure is kept for the caller's message.
-
+//
 // Creates or empties `path` for writing (read and write for everybody, less the umask).
 // Returns a descriptor, or -1.
 int CreateTruncated(const char* path);

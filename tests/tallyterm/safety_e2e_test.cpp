@@ -289,6 +289,21 @@ TEST_F(SafetyTest, EscEndsAnExchangeWithASilentPrinterAndTheNextCommandWorks) {
     EXPECT_NE(trace.find("MandaPaquete retorna por aborción"), std::string::npos) << trace;
 }
 
+TEST_F(SafetyTest, EscEndsAnExchangeWithAPrinterThatKeepsSendingKeepAliveBytes) {
+    // A keep-alive byte every 100 ms for half a minute: the link is never idle meanwhile.
+    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627, "--delay", "30000", "--keepalive", "300"}));
+    RunOnLine({"-l", "trace.log"});
+    term_.Send("1\r");
+    Expect("DC4 DC2 DC4");
+    const auto start = std::chrono::steady_clock::now();
+    term_.Send(kEsc);
+    Menu();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Leave(), 0);
+    const std::string trace = dir_.Read("trace.log");
+    EXPECT_NE(trace.find("Llega un pedido de abortar"), std::string::npos) << trace;
+}
+
 TEST_F(SafetyTest, EscEndsAPrintServerThatKeepsSendingKeepAliveNotices) {
     ScriptedPrintServer server({Lines(400, "DC2"), {kServerAnswer}});
     Run({"-k", "-c", "127.0.0.1", "-r", std::to_string(server.Port()), "-m", kModel627});
