@@ -1,11 +1,44 @@
 #include "custom_list_file.h"
 
+#include <optional>
+#include <string_view>
+
 #include "ini_file.h"
 
 namespace hsweep {
 namespace {
+
 constexpr const char* kSection = "IP List";
+
+std::string Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return "";
+    const size_t last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
 }
+
+// The number (from 1) of the last line that sets key in the list's section, 0 when none does.
+size_t LineOfKey(const std::string& data, const std::string& key) {
+    size_t found = 0, number = 0;
+    bool inSection = false;
+    for (size_t start = 0; start < data.size();) {
+        size_t end = data.find('\n', start);
+        if (end == std::string::npos) end = data.size();
+        const std::string line = Trimmed(std::string_view(data).substr(start, end - start));
+        ++number;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            inSection = Trimmed(std::string_view(line).substr(1, line.size() - 2)) == kSection;
+        } else if (const size_t equals = line.find('=');
+                   inSection && equals != std::string::npos &&
+                   Trimmed(std::string_view(line).substr(0, equals)) == key) {
+            found = number;
+        }
+        start = end + 1;
+    }
+    return found;
+}
+
+}  // namespace
 
 void SaveCustomList(const THostList& list, const std::string& path) {
     TIniFile ini;
@@ -22,7 +55,8 @@ void SaveCustomList(const THostList& list, const std::string& path) {
 
 std::optional<std::vector<std::string>> LoadCustomList(const std::string& path) {
     TIniFile ini;
-    if (!ReadWholeFile(path)) throw EFileError("Cannot read " + path + ": no such file");
+    const std::optional<std::string> data = ReadWholeFile(path);
+    if (!data) throw EFileError("Cannot read " + path + ": no such file");
     ini.Load(path);
     const int count = ini.ReadInteger(kSection, "Count").value_or(0);
     if (count <= 0) return std::nullopt;
@@ -34,7 +68,18 @@ std::optional<std::vector<std::string>> LoadCustomList(const std::string& path) 
     std::vector<std::string> addresses;
     addresses.reserve(static_cast<size_t>(count));
     for (int i = 1; i <= count; ++i) {
-        addresses.push_back(ini.Read(kSection, std::to_string(i).c_str()).value_or("0.0.0.0"));
+        const std::string key = std::to_string(i);
+        std::string address = ini.Read(kSection, key.c_str()).value_or("0.0.0.0");
+        // Every cell of a row is drawn whole and an entry this long is neither an address nor
+        // a host name: a damaged file must not make a row that freezes the window.
+        if (address.size() > kMaxListEntryLength) {
+            throw ELimitError("Cannot load " + path + ": line " +
+                              std::to_string(LineOfKey(*data, key)) + " (entry " + key + ") is " +
+                              std::to_string(address.size()) +
+                              " characters long; an address or host name has at most " +
+                              std::to_string(kMaxListEntryLength));
+        }
+        addresses.push_back(std::move(address));
     }
     return addresses;
 }

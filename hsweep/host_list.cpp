@@ -112,6 +112,7 @@ THostList::TStoredRow THostList::Store(const THostRow& row) {
     }
     for (int cell = 0; cell < kCellCount; ++cell) texts_.Set(stored.Cells[cell], row.Cells[cell]);
     stored.Alive = row.Alive;
+    stored.Probed = row.Probed;
     return stored;
 }
 
@@ -120,7 +121,7 @@ std::string THostList::AddressText(const TStoredRow& row) const {
 }
 
 THostRow THostList::Load(const TStoredRow& row) const {
-    THostRow loaded{AddressText(row), {}, row.Alive};
+    THostRow loaded{AddressText(row), {}, row.Alive, row.Probed};
     for (int cell = 0; cell < kCellCount; ++cell) loaded.Cells[cell] = texts_.Text(row.Cells[cell]);
     return loaded;
 }
@@ -295,7 +296,19 @@ bool THostList::AppendAddressInEpoch(uint32_t address, uint64_t epoch) {
     {
         std::lock_guard lock(guard_);
         if (epoch != epoch_) return false;
-        AppendLocked(TStoredRow{address, {}, false, true});
+        AppendLocked(TStoredRow{address, {}, false, true, true});
+    }
+    Notify();
+    return true;
+}
+
+bool THostList::MarkProbedInEpoch(size_t index, const std::string& address, uint64_t epoch) {
+    {
+        std::lock_guard lock(guard_);
+        if (epoch != epoch_ || index >= rows_.size()) return false;
+        TStoredRow& row = rows_[index];
+        if (row.Probed || AddressText(row) != address) return false;
+        row.Probed = true;
     }
     Notify();
     return true;
@@ -305,9 +318,9 @@ bool THostList::MarkAliveInEpoch(const std::string& address, bool append, uint64
     {
         std::lock_guard lock(guard_);
         if (epoch != epoch_) return false;
-        if (append) AppendLocked(Store(THostRow{address, {}, true}));
+        if (append) AppendLocked(Store(THostRow{address, {}, true, true}));
         const auto index = FindFirstLocked(address);
-        if (index) rows_[*index].Alive = true;
+        if (index) rows_[*index].Alive = rows_[*index].Probed = true;
     }
     Notify();
     return true;
@@ -333,7 +346,7 @@ bool THostList::MarkAliveFirst(const std::string& address) {
         std::lock_guard lock(guard_);
         const auto index = FindFirstLocked(address);
         if (!index) return false;
-        rows_[*index].Alive = true;
+        rows_[*index].Alive = rows_[*index].Probed = true;
     }
     Notify();
     return true;
@@ -384,6 +397,7 @@ void THostList::ResetRows() {
                 id = kEmptyText;
             }
             row.Alive = false;
+            row.Probed = false;
         }
     }
     Notify();
@@ -448,8 +462,12 @@ TSortState THostList::SortState() const {
 }
 
 void THostList::ResetSortState() {
-    std::lock_guard lock(guard_);
-    sort_ = TSortState{};
+    {
+        std::lock_guard lock(guard_);
+        sort_ = TSortState{};
+    }
+    // The header marks go with the order they showed.
+    Notify();
 }
 
 void THostList::ColumnClick(int column) {

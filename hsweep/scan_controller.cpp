@@ -56,31 +56,38 @@ void TScanController::StartScan() {
 
 bool TScanController::PrepareScan() {
     const bool custom = view_.IsCustomList();
+    const TRangeTexts range = view_.ReadRange();
+    auto& run = *run_;
+    std::string rangeError;
+    try {
+        const bool ordered = IPSortKey(range.Start) < IPSortKey(range.End);
+        run.RangeFirst = IPStrToNum(ordered ? range.Start : range.End);
+        run.RangeLast = IPStrToNum(ordered ? range.End : range.Start);
+    } catch (const EConvertError& error) {
+        rangeError = error.what();
+    }
+    if (!custom && rangeError.empty()) {
+        // Refused before anything changes: the last results stay, and the window is idle.
+        const std::string problem = ScanSizeProblem(
+            uint64_t{run.RangeLast} - run.RangeFirst + 1,
+            "the range " + NumToIPStr(run.RangeFirst) + " - " + NumToIPStr(run.RangeLast));
+        if (!problem.empty()) {
+            SetShowRunning(false);
+            view_.SetStartMenuItem(kStartCaption, 5);
+            view_.ShowError(problem);
+            return false;
+        }
+    }
+
     if (custom) {
         list_.ResetRows();
     } else {
         list_.Clear();
     }
     list_.ResetSortState();
-
-    const TRangeTexts range = view_.ReadRange();
-    auto& run = *run_;
-    try {
-        const bool ordered = IPSortKey(range.Start) < IPSortKey(range.End);
-        run.RangeFirst = IPStrToNum(ordered ? range.Start : range.End);
-        run.RangeLast = IPStrToNum(ordered ? range.End : range.Start);
-    } catch (const EConvertError& error) {
-        view_.ShowError(error.what());
+    if (!rangeError.empty()) {
+        view_.ShowError(rangeError);
         return false;
-    }
-    if (!custom) {
-        const std::string problem = ScanSizeProblem(
-            uint64_t{run.RangeLast} - run.RangeFirst + 1,
-            "the range " + NumToIPStr(run.RangeFirst) + " - " + NumToIPStr(run.RangeLast));
-        if (!problem.empty()) {
-            view_.ShowError(problem);
-            return false;
-        }
     }
     run.CustomList = custom;
     run.ShowDeadRows = settings_.ShowDeadRows;
@@ -276,6 +283,10 @@ void TScanController::AutoRefreshTick() {
 void TScanController::SetHideDeadHosts(bool on) {
     settings_.HideDeadHost = on;
     view_.ShowHideDeadHosts(on);
+    // During a scan the list holds that scan's rows, still filling in: the setting applies
+    // when it finishes. Hiding now would drop rows awaiting their answer, and the snapshot
+    // would bring back the previous scan's rows for this one's phases to write into.
+    if (runningShown_) return;
     if (on) {
         list_.RemoveDeadRows();
     } else {

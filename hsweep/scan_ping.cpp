@@ -14,11 +14,13 @@ void Tmy_scan_ping::Execute() {
     while (run_->Scanning) {
         const uint64_t offset = run_->NextOffset.fetch_add(1);
         if (!AddressFor(offset, text, number)) break;
-        if (IsSkippedAddressText(text)) continue;
         if (run_->CustomList) {
-            Ping(text, ParseDottedAddress(text));
+            // A skipped address is settled as dead without a request.
+            if (!IsSkippedAddressText(text)) Ping(text, ParseDottedAddress(text));
+            list_.MarkProbedInEpoch(offset, text, run_->ListEpoch);
             continue;
         }
+        if (IsSkippedAddressText(text)) continue;
         if (run_->ShowDeadRows) list_.AppendAddressInEpoch(number, run_->ListEpoch);
         Ping(text, number);
     }

@@ -37,7 +37,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     web->setText(QString("<a href=\"%1\">%1</a>").arg(HomePageAddress().toHtmlEscaped()));
     web->setTextFormat(Qt::RichText);
     web->setCursor(Qt::PointingHandCursor);
-    connect(web, &QLabel::linkActivated, this, [] { OpenProductPage(HomePageAddress()); });
+    connect(web, &QLabel::linkActivated, this,
+            [this] { OpenProductPage(this, HomePageAddress()); });
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(product);

@@ -10,15 +10,20 @@ namespace {
 
 constexpr int kBatchMs = 50;
 
-QIcon Dot(const QColor& colour) {
+// A filled dot; a hollow one when fill is transparent.
+QIcon Dot(const QColor& colour, const QColor& fill) {
     QPixmap pixmap(12, 12);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(colour.darker(150));
-    painter.setBrush(colour);
+    painter.setBrush(fill);
     painter.drawEllipse(1, 1, 10, 10);
     return QIcon(pixmap);
+}
+
+QIcon Dot(const QColor& colour) {
+    return Dot(colour, colour);
 }
 
 }  // namespace
@@ -27,7 +32,8 @@ THostListModel::THostListModel(THostList& list, QObject* parent)
     : QAbstractTableModel(parent),
       list_(list),
       alive_(Dot(QColor(40, 170, 60))),
-      dead_(Dot(QColor(200, 60, 50))) {
+      dead_(Dot(QColor(200, 60, 50))),
+      notScanned_(Dot(QColor(150, 150, 150), Qt::transparent)) {
     batch_.setSingleShot(true);
     batch_.setInterval(kBatchMs);
     connect(&batch_, &QTimer::timeout, this, &THostListModel::Refresh);
@@ -109,11 +115,14 @@ QVariant THostListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return QString::fromStdString(column == 0 ? row->Address : row->Cells[column - 1]);
         case Qt::DecorationRole:
-            if (column == 0) return row->Alive ? alive_ : dead_;
-            return {};
+            if (column != 0) return {};
+            // A row the scan has not reached (or that a stop reset) is not a dead host.
+            return row->Alive ? alive_ : row->Probed ? dead_ : notScanned_;
         case Qt::ToolTipRole:
-            if (column == 0) return row->Alive ? QStringLiteral("alive") : QStringLiteral("-");
-            return {};
+            if (column != 0) return {};
+            return row->Alive    ? QStringLiteral("alive")
+                   : row->Probed ? QStringLiteral("-")
+                                 : QStringLiteral("not scanned");
         default:
             return {};
     }

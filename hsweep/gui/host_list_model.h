@@ -45,7 +45,7 @@ class THostListModel : public QAbstractTableModel {
     std::atomic<bool> pending_{false};
     QTimer batch_;
     TControllerMailbox mailbox_;
-    QIcon alive_, dead_;
+    QIcon alive_, dead_, notScanned_;
     // The last row read: painting asks for every column of a row in turn.
     mutable std::optional<THostRow> cached_;
     mutable int cachedIndex_ = -1;

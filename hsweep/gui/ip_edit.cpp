@@ -35,14 +35,35 @@ TRIPEdit::TRIPEdit(QWidget* parent) : QFrame(parent) {
     RefreshStoredText();
 }
 
+namespace {
+
+// The panel's border and the gap before the first field.
+constexpr int kInset = 3;
+
+}  // namespace
+
+int TRIPEdit::DotWidth() const {
+    return dots_[0]->fontMetrics().horizontalAdvance('.') + 4;
+}
+
+QSize TRIPEdit::sizeHint() const {
+    const QFontMetrics digits = fields_[0]->fontMetrics();
+    // A frameless line edit keeps a margin of a few pixels on each side of its text.
+    const int field = digits.horizontalAdvance("255") + 8;
+    const int width = 2 * kInset + 4 * (field + DotWidth());
+    const int height = std::max(digits.height(), dots_[0]->fontMetrics().height()) + 6;
+    return QSize(width, height).expandedTo(QSize(120, 20));
+}
+
 void TRIPEdit::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const int w = width(), h = height();
-    const int fieldWidth = std::max(w / 4 - 5, 8);
-    const int step = w / 4;
-    for (int k = 0; k < 4; ++k) fields_[k]->setGeometry(3 + k * step, 2, fieldWidth, h - 4);
+    const int step = (w - 2 * kInset) / 4;
+    // The dot takes what it needs; the field takes the rest of its quarter.
+    const int fieldWidth = std::max(step - std::min(DotWidth(), step / 3), 8);
+    for (int k = 0; k < 4; ++k) fields_[k]->setGeometry(kInset + k * step, 2, fieldWidth, h - 4);
     for (int k = 0; k < 3; ++k) {
-        dots_[k]->setGeometry(3 + k * step + fieldWidth, 2, step - fieldWidth, h - 4);
+        dots_[k]->setGeometry(kInset + k * step + fieldWidth, 2, step - fieldWidth, h - 4);
     }
 }
 

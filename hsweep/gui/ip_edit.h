@@ -34,12 +34,16 @@ class TRIPEdit : public QFrame {
     // The address as last refreshed after an edit, blank octets as "0".
     const QString& StoredText() const { return stored_; }
 
-    QSize sizeHint() const override { return {120, 20}; }
+    // Wide enough for "255.255.255.255" in the fields' font with the dots clear of the digits,
+    // and never below the classic 120 x 20.
+    QSize sizeHint() const override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Room for a dot label between two fields.
+    int DotWidth() const;
     void FocusField(int k);
     bool Arrow(int k, bool right);
     void Changed(int k);

@@ -36,8 +36,7 @@ int main(int argc, char** argv) {
     if (!instance.Claim()) return 0;
 
     hsweep::gui::TfrmMain window;
-    QObject::connect(&instance, &hsweep::gui::TSingleInstance::ActivationRequested, &window,
-                     &hsweep::gui::TfrmMain::BringToFront);
+    window.ServeInstance(instance);
     window.show();
     return QApplication::exec();
 }

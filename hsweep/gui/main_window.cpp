@@ -28,6 +28,7 @@
 #include "ip_edit.h"
 #include "ip_helpers.h"
 #include "options_dialog.h"
+#include "single_instance.h"
 #include "text_export.h"
 #include "user_prompts.h"
 #include "web_links.h"
@@ -37,6 +38,11 @@ namespace {
 
 constexpr QSize kDesignSize(648, 436);
 constexpr int kColumnWidths[kColumnCount] = {110, 0, 100, 0, 120, 100};
+// The widest texts of the address and MAC columns, which start wide enough for them.
+constexpr const char* kWidestAddress = "255.255.255.255";
+constexpr const char* kWidestMac = "00:00:00:00:00:00";
+// Without a network adapter the range starts on this machine's loopback network.
+constexpr const char* kLoopbackAddress = "127.0.0.1";
 constexpr int kProgressPollMs = 100;
 
 QString Q(const std::string& text) {
@@ -87,7 +93,8 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainW
 
     miShowGridLines_->setChecked(settings_.ShowGridLines);
     lvMain_->setShowGrid(settings_.ShowGridLines);
-    setMinimumSize(130, 32);
+    // Small enough for any screen, large enough that no control covers another.
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(130, 32)));
     ApplyPlacement();
     UpdateActions();
 
@@ -163,10 +170,12 @@ void TfrmMain::BuildActions() {
 
     miOnlineHelp_ = MakeAction(this, "miOnlineHelp", "Online &Help", "Online help");
     miOnlineHelp_->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
-    connect(miOnlineHelp_, &QAction::triggered, this, [] { OpenProductPage(OnlineHelpAddress()); });
+    connect(miOnlineHelp_, &QAction::triggered, this,
+            [this] { OpenProductPage(this, OnlineHelpAddress()); });
     miHomepage_ = MakeAction(this, "miHomepage", "Home&page", "Hostsweep Website");
     miHomepage_->setIcon(look->standardIcon(QStyle::SP_DirHomeIcon));
-    connect(miHomepage_, &QAction::triggered, this, [] { OpenProductPage(HomePageAddress()); });
+    connect(miHomepage_, &QAction::triggered, this,
+            [this] { OpenProductPage(this, HomePageAddress()); });
     miAbout_ = MakeAction(this, "miAbout", "&About...");
     connect(miAbout_, &QAction::triggered, this, &TfrmMain::ShowAbout);
 }
@@ -240,10 +249,10 @@ void TfrmMain::BuildControls() {
     auto* rangeRow = new QHBoxLayout;
     reStartIP_ = new TRIPEdit(central);
     reStartIP_->setObjectName("reStartIP");
-    reStartIP_->setFixedSize(120, 20);
+    reStartIP_->setFixedSize(reStartIP_->sizeHint());
     reEndIP_ = new TRIPEdit(central);
     reEndIP_->setObjectName("reEndIP");
-    reEndIP_->setFixedSize(120, 20);
+    reEndIP_->setFixedSize(reEndIP_->sizeHint());
     bStartScan_ = new QPushButton(kStartCaption, central);
     bStartScan_->setObjectName("bStartScan");
     bStopScan_ = new QPushButton(kStopCaption, central);
@@ -306,6 +315,15 @@ void TfrmMain::BuildControls() {
     for (int column = 0; column < kColumnCount; ++column) {
         header->resizeSection(column, kColumnWidths[column]);
     }
+    // Room for the alive mark, the cell's margins and the widest text.
+    const int decorated = lvMain_->iconSize().width() +
+                          4 * lvMain_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    const QFontMetrics metrics = lvMain_->fontMetrics();
+    header->resizeSection(
+        0, std::max(kColumnWidths[0], metrics.horizontalAdvance(kWidestAddress) + decorated + 8));
+    header->resizeSection(
+        kMacAddressCell + 1,
+        std::max(kColumnWidths[kMacAddressCell + 1], metrics.horizontalAdvance(kWidestMac) + 12));
     connect(header, &QHeaderView::sectionClicked, this, &TfrmMain::ColumnClick);
     connect(lvMain_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TfrmMain::UpdateActions);
@@ -417,7 +435,7 @@ void TfrmMain::Activate() {
         SetRangeField(reStartIP_, settings_.FirstIP);
         SetRangeField(reEndIP_, settings_.EndIP);
     } else {
-        const QString local = LocalAddress().isEmpty() ? QString("0.0.0.0") : LocalAddress();
+        const QString local = LocalAddress().isEmpty() ? QString(kLoopbackAddress) : LocalAddress();
         SetRangeField(reStartIP_, local.toStdString());
         SetRangeField(reEndIP_, local.toStdString());
         reStartIP_->SetIPSec(4, 1);
@@ -441,6 +459,11 @@ void TfrmMain::BringToFront() {
     activateWindow();
 }
 
+void TfrmMain::ServeInstance(TSingleInstance& instance) {
+    connect(&instance, &TSingleInstance::ActivationRequested, this, &TfrmMain::BringToFront);
+    connect(this, &TfrmMain::Closed, &instance, &TSingleInstance::Release);
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event) {
     const int rows = static_cast<int>(controller_->List().Count());
     const int loaded = controller_->LoadedListCount();
@@ -457,6 +480,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         hsweep::gui::ShowError(this, Q(error.what()));
     }
     event->accept();
+    // No new address is claimed from now on; the threads end as the window is destroyed.
+    if (controller_->RunningShown()) controller_->StopScan();
+    emit Closed();
 }
 
 // --- TScanView ---
@@ -519,7 +545,22 @@ void TfrmMain::ShowHideDeadHosts(bool on) {
 }
 
 void TfrmMain::ScanEnded() {
+    model_->Refresh();
+    FitColumnsToContents();
     UpdateActions();
+}
+
+void TfrmMain::FitColumnsToContents() {
+    QHeaderView* header = lvMain_->horizontalHeader();
+    // The view measures the rows it shows, not all of a long list.
+    const QAbstractItemView* view = lvMain_;
+    for (int column = 0; column < kColumnCount; ++column) {
+        const int width = header->sectionSize(column);
+        if (width == 0) continue;  // opened only by Auto Size
+        const int wanted =
+            std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        header->resizeSection(column, std::max(width, wanted));
+    }
 }
 
 // --- list commands ---
@@ -650,7 +691,7 @@ void TfrmMain::OpenTheIP() {
     const auto host = controller_->List().Row(static_cast<size_t>(*row));
     if (!host) return;
     const QString address = Q(host->Address);
-    if (!OpenHostPage(address)) {
+    if (!OpenHostPage(this, address)) {
         hsweep::gui::ShowError(this, address + " is not an IP address or host name.");
     }
 }

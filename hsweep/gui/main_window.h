@@ -25,6 +25,7 @@ namespace hsweep::gui {
 
 class TRIPEdit;
 class THostListModel;
+class TSingleInstance;
 
 class TfrmMain : public QMainWindow, public TScanView {
     Q_OBJECT
@@ -42,7 +43,16 @@ class TfrmMain : public QMainWindow, public TScanView {
 
     // A later start of the program asked for this window: show it, restore it, bring it front.
     void BringToFront();
+    // The window stands for the program's single instance: it comes to the front when a later
+    // start asks, and gives the claim up as it closes, so that a start right after the close
+    // opens a window while this one's scan threads are still winding down.
+    void ServeInstance(TSingleInstance& instance);
 
+  signals:
+    // The window has closed and its settings are saved.
+    void Closed();
+
+  public:
     // TScanView
     void SetStatus(const std::string& text) override;
     void ShowProgress(bool shown) override;
@@ -81,6 +91,8 @@ class TfrmMain : public QMainWindow, public TScanView {
 
     void UpdateActions();
     void UpdateSortMarks();
+    // Widens the shown columns to what their texts need; hidden columns stay hidden.
+    void FitColumnsToContents();
     std::optional<int> SelectedRow() const;
 
     void ColumnClick(int column);

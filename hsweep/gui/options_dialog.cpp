@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "ini_file.h"
 #include "port_list.h"
@@ -71,6 +72,9 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     cbScanPort_ = CheckField("cbScanPort", "Scan port", ports);
     ePort_ = new QLineEdit(ports);
     ePort_->setObjectName("ePort");
+    // The field holds a stored list whole, however long: a field that cut it short would
+    // save the cut list on OK. The scan's own bound is checked on OK.
+    ePort_->setMaxLength(std::numeric_limits<int>::max());
     auto* bShowPortDetails = new QPushButton("&Show Port Details", ports);
     bShowPortDetails->setObjectName("bShowPortDetails");
     bShowPortDetails->setAutoDefault(false);
@@ -105,7 +109,7 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(bDefault, &QPushButton::clicked, this, &TfrmOptions::Default);
     connect(bShowPortDetails, &QPushButton::clicked, this,
-            [] { OpenProductPage(PortDetailsAddress()); });
+            [this] { OpenProductPage(this, PortDetailsAddress()); });
 
     Fill(settings_);
     resize(336, 318);

@@ -53,6 +53,11 @@ bool TSingleInstance::Claim() {
     return true;
 }
 
+void TSingleInstance::Release() {
+    // Closing also removes the socket's name, so nothing is left for a later start to find.
+    server_.close();
+}
+
 void TSingleInstance::Accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

@@ -19,6 +19,11 @@ class TSingleInstance : public QObject {
 
     static QString DefaultName();
 
+  public slots:
+    // Stops listening: a later start becomes the first instance. Used when the window closes,
+    // while the process may still be winding down.
+    void Release();
+
   signals:
     // A later start asked this instance to show itself.
     void ActivationRequested();

@@ -5,6 +5,7 @@
 
 #include "ip_helpers.h"
 #include "text_export.h"
+#include "user_prompts.h"
 
 namespace hsweep::gui {
 
@@ -45,14 +46,25 @@ bool IsAddressOrHostName(const QString& text) {
     return !lastAllDigits;
 }
 
-bool OpenHostPage(const QString& address) {
+namespace {
+
+void OpenInBrowser(QWidget* parent, const QString& address) {
+    if (QDesktopServices::openUrl(QUrl(address))) return;
+    ShowError(parent, "No web browser could be started to open " + address +
+                          ".\nSet a default web browser for this desktop (for example with "
+                          "xdg-settings set default-web-browser), then try again.");
+}
+
+}  // namespace
+
+bool OpenHostPage(QWidget* parent, const QString& address) {
     if (!IsAddressOrHostName(address)) return false;
-    QDesktopServices::openUrl(QUrl("http://" + address));
+    OpenInBrowser(parent, "http://" + address);
     return true;
 }
 
-void OpenProductPage(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
+void OpenProductPage(QWidget* parent, const QString& address) {
+    OpenInBrowser(parent, address);
 }
 
 }  // namespace hsweep::gui

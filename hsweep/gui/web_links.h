@@ -1,7 +1,10 @@
-// The product's web pages and the opening of pages in the user's browser.
+// The product's web pages and the opening of pages in the user's browser. When no browser
+// takes a page, a message box over the parent window says so.
 #pragma once
 
 #include <QString>
+
+class QWidget;
 
 namespace hsweep::gui {
 
@@ -17,8 +20,8 @@ bool IsAddressOrHostName(const QString& text);
 
 // Opens "http://" + address in the browser when the address is an IPv4 address or a host name;
 // false (and nothing opened) otherwise, so a list entry can never make another kind of link.
-bool OpenHostPage(const QString& address);
+bool OpenHostPage(QWidget* parent, const QString& address);
 // Opens one of the product's pages.
-void OpenProductPage(const QString& address);
+void OpenProductPage(QWidget* parent, const QString& address);
 
 }  // namespace hsweep::gui

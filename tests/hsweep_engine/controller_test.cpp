@@ -537,6 +537,7 @@ TEST_F(ControllerTest, BadRangeIsReportedAndStartsNoWorker) {
 }
 
 TEST_F(ControllerTest, RangeBeyondTheLimitIsRefusedBeforeAnyRow) {
+    Controller().List().Append("10.9.9.9");  // the last results
     view_.Range = {"10.0.0.0", "10.16.0.0"};
     Controller().StartScan();
     ASSERT_EQ(view_.Errors.size(), 1u);
@@ -544,8 +545,8 @@ TEST_F(ControllerTest, RangeBeyondTheLimitIsRefusedBeforeAnyRow) {
               std::string::npos)
         << view_.Errors[0];
     EXPECT_EQ(net_->EchoOpened(), 0);
-    EXPECT_EQ(Controller().List().Count(), 0u);
-    Controller().StopScan();
+    EXPECT_EQ(Addresses(), (Texts{"10.9.9.9"}));
+    EXPECT_FALSE(view_.Running);
 }
 
 TEST_F(ControllerTest, PortListBeyondTheBoundIsReportedAndNotProbed) {

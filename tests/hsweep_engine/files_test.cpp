@@ -112,6 +112,23 @@ TEST_F(FilesTest, LoadingAListFillsMissingKeysAndRefusesWhatCannotBeLoaded) {
     EXPECT_THROW(LoadCustomList(PathOf("absent.lst")), EFileError);
 }
 
+TEST_F(FilesTest, AnEntryTooLongForAHostNameIsRefusedWithItsLine) {
+    const std::string longest(kMaxListEntryLength, 'h');
+    Write("names.lst", "[IP List]\r\nCount=2\r\n1=10.0.0.1\r\n2=" + longest + "\r\n");
+    EXPECT_EQ(LoadCustomList(PathOf("names.lst")), (std::vector<std::string>{"10.0.0.1", longest}));
+    // The entry's line counts comments, other sections and a later line that sets it again.
+    Write("giant.lst", "; lab\n[Other]\n2=x\n[IP List]\nCount=3\n2=10.0.0.2\n1=10.0.0.1\n2 = " +
+                           longest + "h\n3=10.0.0.3\n");
+    try {
+        LoadCustomList(PathOf("giant.lst"));
+        ADD_FAILURE() << "an entry longer than any host name was loaded";
+    } catch (const ELimitError& error) {
+        EXPECT_NE(std::string(error.what()).find("line 8 (entry 2) is 256 characters long"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 TEST_F(FilesTest, AnUnwritableFileRaisesAndKeepsTheOldContents) {
     Write("kept.lst", "[IP List]\nCount=1\n1=10.0.0.1\n");
     THostList list;

@@ -11,7 +11,8 @@ namespace {
 
 THostRow Row(const std::string& address, const std::string& hostName = "",
              const std::string& port = "", bool alive = false) {
-    THostRow row{address, {}, alive};
+    // A host that answered has been probed.
+    THostRow row{address, {}, alive, alive};
     row.Cells[kHostNameCell] = hostName;
     row.Cells[kPortCell] = port;
     return row;

@@ -162,6 +162,43 @@ class DialogsTest : public QObject {
         QVERIFY(window_->Controller().AutoRefreshActive());
     }
 
+    void OkNeverCutsAStoredPortList() {
+        // About 1.3 MB of ports listed again and again is still one usable list; all ports of
+        // the full range and one more are more than a scan takes.
+        std::string repeated;
+        while (repeated.size() < 1'300'000) repeated += "8080, 8081, 8082, ";
+        repeated += "21";
+        std::string beyond;
+        for (int port = 0; port <= 65536; ++port) beyond += std::to_string(port) + ",";
+        QVERIFY(PortListProblem(repeated).empty());
+        QVERIFY(!PortListProblem(beyond).empty());
+        for (const std::string& ports : {repeated, beyond}) {
+            init();
+            Open(QString::fromStdString("[Options]\nScan Thread=5\nPort=" + ports + "\n"));
+            const QString before = folders_->ReadOptions();
+            QString refusal;
+            Answer("miOptions", [&](QWidget* dialog) {
+                In<QSpinBox>(dialog, "seScanThread")->setValue(9);
+                TModalAnswer box(PressButton(QMessageBox::Ok, &refusal));
+                Click(dialog, "bOK");
+                if (dialog->isVisible()) Click(dialog, "bCancel");
+            });
+            if (ports == repeated) {
+                // Only the thread count changed; the list is kept whole.
+                QVERIFY(refusal.isEmpty());
+                QCOMPARE(window_->Settings().ScanThread, 9);
+                QVERIFY(window_->Settings().PortList == ports);
+                QVERIFY(LoadSettings(folders_->OptionsFile().toStdString()).PortList == ports);
+            } else {
+                // Refused with the scan's own words before anything is taken over or saved.
+                QCOMPARE(refusal, QString::fromStdString(PortListProblem(ports)));
+                QCOMPARE(window_->Settings().ScanThread, 5);
+                QVERIFY(folders_->ReadOptions() == before);
+            }
+            cleanup();
+        }
+    }
+
     void AddNewIPRefusesZeroAndDuplicates() {
         Open("[Options]\nFirstIP=10.0.0.5\nEndIP=10.0.0.9\n");
         QVERIFY(!Action("aAddNewIP")->isEnabled());

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -14,10 +15,13 @@
 #include <QTest>
 #include <thread>
 
+#include "../hsweep_engine/fake_network.h"
 #include "gui_test_support.h"
 #include "host_list_model.h"
 #include "ip_edit.h"
+#include "ip_helpers.h"
 #include "main_window.h"
+#include "scan_limits.h"
 #include "web_links.h"
 
 namespace hsweep::gui {
@@ -47,6 +51,17 @@ THostRow Row(const char* address, const char* host = "", bool alive = true) {
     return row;
 }
 
+uint32_t A(const char* address) {
+    return IPStrToNum(address);
+}
+
+// Opens a gate of the fake network when the test leaves, passed or not, so that the window's
+// scan threads can end.
+struct TOpenOnExit {
+    hsweep::testing::TGate& Gate;
+    ~TOpenOnExit() { Gate.Open(); }
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -55,9 +70,10 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TTestFolders> folders_;
     std::unique_ptr<TfrmMain> window_;
 
-    TfrmMain& Open(const QString& options = {}) {
+    // probes: the network of the scans; the real one when null.
+    TfrmMain& Open(const QString& options = {}, std::unique_ptr<TNetProbes> probes = nullptr) {
         if (!options.isEmpty()) folders_->WriteOptions(options);
-        window_ = std::make_unique<TfrmMain>();
+        window_ = std::make_unique<TfrmMain>(std::move(probes));
         window_->show();
         window_->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
@@ -92,6 +108,51 @@ class MainWindowTest : public QObject {
             header->viewport(), Qt::LeftButton, {},
             QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
     }
+    // The mark the user sees on each row: its tool tip, "alive", "-" (dead) or "not scanned".
+    QStringList Marks() const {
+        window_->Model().Refresh();
+        QStringList marks;
+        for (int row = 0; row < window_->Model().rowCount(); ++row) {
+            marks << window_->Model().index(row, 0).data(Qt::ToolTipRole).toString();
+        }
+        return marks;
+    }
+    void ClickStart() { QTest::mouseClick(Child<QPushButton>("bStartScan"), Qt::LeftButton); }
+    // Three-digit octets fit their fields with the dots clear, addresses fit their column, and
+    // no control of the top rows covers another.
+    void CheckTheControlsFit() const {
+        for (const char* name : {"reStartIP", "reEndIP"}) {
+            TRIPEdit* edit = Field(name);
+            for (int k = 1; k <= 4; ++k) {
+                QLineEdit* octet = edit->Field(k);
+                const int needed = octet->fontMetrics().horizontalAdvance("255") + 4;
+                QVERIFY2(octet->width() >= needed, qPrintable(QString("%1 field %2: %3 < %4")
+                                                                  .arg(name)
+                                                                  .arg(k)
+                                                                  .arg(octet->width())
+                                                                  .arg(needed)));
+            }
+        }
+        QHeaderView* header = List()->horizontalHeader();
+        QVERIFY(header->sectionSize(0) >=
+                List()->fontMetrics().horizontalAdvance("255.255.255.255") +
+                    List()->iconSize().width());
+        QWidget* central = window_->centralWidget();
+        const auto placed = [&](const char* name) {
+            QWidget* widget = Child<QWidget>(name);
+            return QRect(widget->mapTo(central, QPoint(0, 0)), widget->size());
+        };
+        const QList<QRect> controls = {placed("reStartIP"),  placed("reEndIP"),
+                                       placed("bStartScan"), placed("cbCustomIPList"),
+                                       placed("bAddNewIP"),  placed("cbHideDeadHost")};
+        for (int i = 0; i < controls.size(); ++i) {
+            QVERIFY(central->rect().contains(controls[i]));
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QVERIFY2(!controls[i].intersects(controls[j]), qPrintable(QString::number(i)));
+            }
+        }
+        QVERIFY(List()->height() > 20);
+    }
     bool ScanEnded() const {
         return window_->Controller().Idle() && Child<QPushButton>("bStartScan")->isVisible() &&
                !Child<QPushButton>("bStopScan")->isVisible();
@@ -109,17 +170,20 @@ class MainWindowTest : public QObject {
         Open();
         QCOMPARE(window_->windowTitle(), QString("Hostsweep"));
         QCOMPARE(window_->size(), QSize(648, 436));
+        QVERIFY(window_->minimumWidth() < 648 && window_->minimumHeight() < 436);
         QVERIFY(Child<QPushButton>("bStartScan")->isVisible());
         QVERIFY(!Child<QPushButton>("bStopScan")->isVisible());
         QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
         QCOMPARE(Child<QProgressBar>("ProgressBar1")->maximum(), 10000);
         QCOMPARE(Child<QLabel>("StatusBar1Panel0")->width(), 200);
         QHeaderView* header = List()->horizontalHeader();
+        // The design's widths, wider where the font needs it.
         const int widths[] = {110, 0, 100, 0, 120, 100};
         const char* captions[] = {"IP Address", "WorkGroup Name", "Host Name",
                                   "User",       "MAC Address",    "Port"};
         for (int c = 0; c < 6; ++c) {
-            QCOMPARE(header->sectionSize(c), widths[c]);
+            QVERIFY(widths[c] == 0 ? header->sectionSize(c) == 0
+                                   : header->sectionSize(c) >= widths[c]);
             QVERIFY(!header->isSectionHidden(c));
             QCOMPARE(window_->Model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
                      QString(captions[c]));
@@ -139,7 +203,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!Action("aOpenIP")->isEnabled());
         // Without a stored range the fields show this computer's network.
         const QString local =
-            window_->LocalAddress().isEmpty() ? QString("0.0.0.0") : window_->LocalAddress();
+            window_->LocalAddress().isEmpty() ? QString("127.0.0.1") : window_->LocalAddress();
         QCOMPARE(Field("reStartIP")->IPString(), local.section('.', 0, 2) + ".1");
         QCOMPARE(Field("reEndIP")->IPString(), local.section('.', 0, 2) + ".255");
     }
@@ -153,22 +217,36 @@ class MainWindowTest : public QObject {
                      "EndIP=127.0.0.6\n")
                  .arg(web.serverPort()));
         // The end of the range first: the scan orders it.
-        Field("reStartIP")->SetIPString("127.0.0.6");
-        Field("reEndIP")->SetIPString("127.0.0.1");
+        Field("reStartIP")->SetIPString("127.100.200.6");
+        Field("reEndIP")->SetIPString("127.100.200.1");
         QTest::mouseClick(Child<QPushButton>("bStartScan"), Qt::LeftButton);
         QVERIFY(Child<QPushButton>("bStopScan")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
         QCOMPARE(Status(), QString("Scan Finish!"));
         QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
-        QCOMPARE(Column(0), QStringList({"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4",
-                                         "127.0.0.5", "127.0.0.6"}));
+        QCOMPARE(Column(0), QStringList({"127.100.200.1", "127.100.200.2", "127.100.200.3",
+                                         "127.100.200.4", "127.100.200.5", "127.100.200.6"}));
         for (const THostRow& row : window_->Controller().List().Rows()) QVERIFY(row.Alive);
-        QCOMPARE(Column(5), QStringList({QString::number(web.serverPort()), "", "", "", "", ""}));
+        // The listener is on 127.0.0.1 only.
+        QCOMPARE(Column(5), QStringList(6, ""));
         // Sorted by address at the end of the sweep, and the header says so.
         QCOMPARE(List()->horizontalHeader()->sortIndicatorSection(), 0);
         QCOMPARE(List()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
         List()->selectRow(0);
+        CheckTheControlsFit();
         SaveScreenshot(window_.get(), "hsweep_main_window");
+
+        // The smallest size the window takes still shows every control whole.
+        const QSize smallest = window_->minimumSize();
+        window_->resize(100, 30);
+        QTRY_COMPARE(window_->size(), smallest);
+        QVERIFY(smallest.width() > 130 && smallest.height() > 32);
+        CheckTheControlsFit();
+        SaveScreenshot(window_.get(), "hsweep_main_window_minimum");
+        window_->resize(1000, 600);
+        QTRY_COMPARE(window_->width(), 1000);
+        const int lastColumn = List()->horizontalHeader()->sectionSize(5);
+        QVERIFY(lastColumn < 300);  // the last column does not stretch to the edge
     }
 
     void StopEndsTheScanAtOnce() {
@@ -247,6 +325,149 @@ class MainWindowTest : public QObject {
         QCOMPARE(Column(0), QStringList({"127.0.0.0", "127.0.0.1", "127.0.0.2", "127.0.1.255"}));
         QVERIFY(!box->isChecked());
         QVERIFY(!window_->Settings().HideDeadHost);
+    }
+
+    void StopWhileLookingUpLeavesTheListUnscannedNotDead() {
+        auto network = std::make_unique<hsweep::testing::TFakeNetwork>();
+        hsweep::testing::TFakeNetwork& net = *network;
+        net.Alive = {A("10.0.0.1"), A("10.0.0.3")};
+        net.LookupGate.Close();
+        const TOpenOnExit release{net.LookupGate};
+        Open("[Options]\nOnly Scan IP=0\n", std::move(network));
+        Child<QCheckBox>("cbCustomIPList")->click();
+        Fill({Row("10.0.0.1", "", false), Row("10.0.0.2", "", false), Row("10.0.0.3", "", false)});
+        QCOMPARE(Marks(), QStringList(3, "not scanned"));
+        ClickStart();
+        QTRY_VERIFY_WITH_TIMEOUT(net.LookupGate.Arrived() >= 1, 30000);
+        QCOMPARE(Status(), QString("Scanning IP Information..."));
+        QTest::mouseClick(Child<QPushButton>("bStopScan"), Qt::LeftButton);
+        net.LookupGate.Open();
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        // The stopped scan's results are gone: no row reads as a dead host.
+        QCOMPARE(Column(0), QStringList({"10.0.0.1", "10.0.0.2", "10.0.0.3"}));
+        QCOMPARE(Marks(), QStringList(3, "not scanned"));
+        // A scan that runs to its end settles every row.
+        ClickStart();
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QCOMPARE(Marks(), QStringList({"alive", "-", "alive"}));
+    }
+
+    void AListEntryTooLongForAnAddressIsRefusedWithItsLine() {
+        Open("[Options]\nOnly Scan IP=1\n", std::make_unique<hsweep::testing::TFakeNetwork>());
+        Fill({Row("10.0.0.1", "kept")});
+        const QString path = folders_->Path("giant.lst");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[IP List]\nCount=2\n1=10.0.0.5\n2=");
+            file.write(QByteArray(5 << 20, 'a'));
+            file.write("\n");
+        }
+        QString notice, caption;
+        {
+            TModalAnswer answers({PickFile(path), PressButton(QMessageBox::Ok, &notice, &caption)});
+            Action("miLoadCustomList")->trigger();
+            QTRY_VERIFY(answers.Done());
+        }
+        QVERIFY2(notice.contains("line 4") && notice.size() < 1000, qPrintable(notice.left(300)));
+        QCOMPARE(caption, QString("Hostsweep"));
+        QCOMPARE(Column(0), QStringList({"10.0.0.1"}));
+        QCOMPARE(Column(2), QStringList({"kept"}));
+        QVERIFY(!Child<QCheckBox>("cbCustomIPList")->isChecked());
+        QVERIFY(!window_->Controller().RunningShown());
+    }
+
+    void ARangeOverTheLimitIsRefusedAndKeepsTheResults() {
+        Open({}, std::make_unique<hsweep::testing::TFakeNetwork>());
+        Fill({Row("10.0.0.1", "kept")});
+        Field("reStartIP")->SetIPString("10.0.0.0");
+        Field("reEndIP")->SetIPString("10.16.0.0");
+        QString notice, caption;
+        {
+            TModalAnswer answer(PressButton(QMessageBox::Ok, &notice, &caption));
+            Action("miStartScan")->trigger();
+            QTRY_VERIFY(answer.Done());
+        }
+        QCOMPARE(notice, QString::fromStdString(
+                             ScanSizeProblem(1048577, "the range 10.0.0.0 - 10.16.0.0")));
+        QCOMPARE(caption, QString("Hostsweep"));
+        QCOMPARE(Column(0), QStringList({"10.0.0.1"}));
+        QCOMPARE(Column(2), QStringList({"kept"}));
+        QVERIFY(Child<QPushButton>("bStartScan")->isVisible());
+        QVERIFY(!Child<QPushButton>("bStopScan")->isVisible());
+        QCOMPARE(Action("miStartScan")->text(), QString("Start Scanning"));
+    }
+
+    void HidingDeadHostsDuringAScanKeepsToThatScan() {
+        QString why;
+        if (!IcmpAllowed(&why)) QSKIP(qPrintable(why));
+        QTcpServer web;
+        QVERIFY(web.listen(QHostAddress::LocalHost));
+        const QString port = QString::number(web.serverPort());
+        Open("[Options]\nOnly Scan IP=1\nScan Port=1\nPort=" + port +
+             "\nFirstIP=127.0.0.1\nEndIP=127.0.0.2\n");
+        ClickStart();
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QCOMPARE(Column(5), QStringList({port, ""}));
+        // A wider range, with the box switched on and off while it runs.
+        Field("reEndIP")->SetIPString("127.0.0.3");
+        ClickStart();
+        QCheckBox* box = Child<QCheckBox>("cbHideDeadHost");
+        box->click();
+        box->click();
+        QVERIFY(!box->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QCOMPARE(Column(0), QStringList({"127.0.0.1", "127.0.0.2", "127.0.0.3"}));
+        QCOMPARE(Column(5), QStringList({port, "", ""}));
+    }
+
+    void ANewStartClearsTheSortMark() {
+        auto network = std::make_unique<hsweep::testing::TFakeNetwork>();
+        hsweep::testing::TFakeNetwork& net = *network;
+        Open("[Options]\nOnly Scan IP=1\nFirstIP=10.0.0.1\nEndIP=10.0.0.3\n", std::move(network));
+        Fill({Row("10.0.0.9", "b"), Row("10.0.0.8", "a")});
+        ClickHeader(2);
+        QHeaderView* header = List()->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), 2);
+        // Only answering hosts get rows, and none has answered yet: the list stays empty.
+        window_->Settings().ShowDeadRows = false;
+        net.PingGate.Close();
+        const TOpenOnExit release{net.PingGate};
+        ClickStart();
+        QTRY_COMPARE(header->sortIndicatorSection(), -1);
+        QCOMPARE(window_->Model().rowCount(), 0);
+        net.PingGate.Open();
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+    }
+
+    void AMachineWithOnlyLoopbackStartsOnTheLoopbackRange() {
+        Open({}, std::make_unique<hsweep::testing::TFakeNetwork>());
+        QCOMPARE(Field("reStartIP")->IPString(), QString("127.0.0.1"));
+        QCOMPARE(Field("reEndIP")->IPString(), QString("127.0.0.255"));
+    }
+
+    void PagesWithoutABrowserAreExplained() {
+        Open();
+        Fill({Row("10.0.0.7")});
+        List()->selectRow(0);
+        // Neither a browser named in the environment nor a desktop opener can be found.
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", folders_->Path("empty").toUtf8());
+        qunsetenv("BROWSER");
+        QStringList notices;
+        for (const char* action : {"aOpenIP", "miHomepage"}) {
+            QString notice;
+            TModalAnswer answer(PressButton(QMessageBox::Ok, &notice));
+            Action(action)->trigger();
+            QTRY_VERIFY(answer.Done());
+            notices << notice;
+        }
+        qputenv("PATH", path);
+        if (!browser.isNull()) qputenv("BROWSER", browser);
+        QVERIFY2(notices[0].contains("http://10.0.0.7"), qPrintable(notices[0]));
+        QVERIFY2(notices[1].contains(HomePageAddress()), qPrintable(notices[1]));
+        QVERIFY(notices[1].contains("web browser"));
     }
 
     void ExportThroughTheFileDialog() {

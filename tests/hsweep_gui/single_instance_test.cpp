@@ -42,6 +42,23 @@ class SingleInstanceTest : public QObject {
         QVERIFY(window.isVisible());
     }
 
+    void ClosingTheWindowGivesTheClaimUp() {
+        TTestFolders folders;
+        const QString name = folders.Path("instance");
+        TSingleInstance first(name);
+        QVERIFY(first.Claim());
+        TfrmMain window;
+        window.ServeInstance(first);
+        window.show();
+        TSingleInstance early(name);
+        QVERIFY(!early.Claim());
+        // The closed window's process may take a while to end; a start meanwhile is not
+        // turned away.
+        QVERIFY(window.close());
+        TSingleInstance next(name);
+        QVERIFY(next.Claim());
+    }
+
     void ASocketLeftByACrashIsTakenOver() {
         TTestFolders folders;
         const QString name = folders.Path("instance");
