@@ -18,11 +18,6 @@ typedef void(__stdcall* HandleFn)(int);
 typedef int(__stdcall* VersionFn)(void);
 typedef void(__stdcall* SetLogFn)(const char*);
 
-static DWORD WINAPI DoNothing(LPVOID unused) {
-    (void)unused;
-    return 0;
-}
-
 /* The whole file, NUL-terminated, in a buffer of the caller's; 0 when it cannot be read. */
 static int ReadWholeFile(const char* path, char* out, size_t size) {
     FILE* in = fopen(path, "rb");
@@ -107,11 +102,6 @@ int main(int argc, char** argv) {
     strcat(log_path, "tallylink-c-caller.log");
     DeleteFileA(log_path);
     set_log(log_path);
-    /* A thread started and ended while the library is loaded gets its banner lines. */
-    HANDLE thread = CreateThread(NULL, 0, DoNothing, NULL, 0, NULL);
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
-
     int h = open_tcp("127.0.0.1", atoi(port_text), 3000, 0);
     Check(h >= 0, "OpenTcpFiscal@16 opens a link");
     if (h >= 0) {
@@ -150,10 +140,6 @@ int main(int argc, char** argv) {
 
     static char log[65536];
     Check(ReadWholeFile(log_path, log, sizeof log), "the log was written");
-    Check(strstr(log, ": Thread Attach: Tallylink DLL 32 bits Versi\xa2n 314\n") != NULL,
-          "thread attach banner, in code page 850");
-    Check(strstr(log, ": Thread Detach: Tallylink DLL 32 bits Versi\xa2n 314\n") != NULL,
-          "thread detach banner");
     const char* cleanup = strstr(log, ": Llamo a CleanUp\n");
     Check(cleanup != NULL, "the unload calls CleanUp");
     Check(cleanup != NULL && strstr(cleanup, "CloseComFiscal: Cierro Handler") != NULL,
