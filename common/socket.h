@@ -27,10 +27,20 @@ int SockStream(unsigned short local_port);
 int SockClose(int sock);
 // Connects within `timeout_ms`; 0, -101 or -108. The socket is blocking again afterwards.
 int SockConnect(int sock, unsigned long address, unsigned short port, long timeout_ms);
-// Bytes sent, -101, or the negative result of the send.
+// Bytes sent, -101, or the negative result of the send. Where the system allows it, a send
+// that the socket takes at once makes no readiness wait.
 int SockSend(int sock, const char* buffer, int length, long timeout_ms);
 // Bytes received (at least 1), -101 or -108.
 int SockReceive(int sock, char* buffer, int size, long timeout_ms);
+// The receive limit a socket carries from the last SockReceiveWithin (or SockReadWithin) on it,
+// kept by the socket's one reader: a wait as long as the last one then costs no call to set up. A
+// new socket (or one another reader used) starts unknown.
+struct SockReceiveLimit {
+    long armed_ms = -2;
+};
+// As SockReceive, with the same results and messages, but where the system can bound the
+// receive itself the wait and the receive are one call. The socket must be blocking.
+int SockReceiveWithin(int sock, char* buffer, int size, long timeout_ms, SockReceiveLimit* limit);
 // 0 ready, -101 time-out, -102 error; 1 at once when timeout_ms is -1.
 int DoTimeout(int sock, long timeout_ms, int mode);
 int SetBlockingMode(int sock, int blocking);
@@ -58,6 +68,9 @@ int SockShutdown(int sock);
 // reads what is waiting without a readiness wait (bytes, 0 at the end of the connection, -1 on
 // error), and writes all of `length` bytes (0, or -1 when the connection failed).
 int SockRead(int sock, char* buffer, int size);
+// SockRead after a wait of at most `timeout_ms` (rules above) for something to read: also -101
+// when nothing came in time. As SockReceiveWithin, one call where the system allows it.
+int SockReadWithin(int sock, char* buffer, int size, long timeout_ms, SockReceiveLimit* limit);
 int SockWriteAll(int sock, const char* buffer, int length);
 // Writes what the socket takes at once, without waiting: the bytes written (0 when it takes
 // nothing now), or -1 when the connection failed.

@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -145,8 +146,20 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
 }
 
 int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
+    ssize_t sent = -1;
+    // A socket with room in its send buffer takes the bytes at once: try that first, without
+    // blocking, and wait for writability only when it has no room (or the caller skips waits).
+    if (timeout_ms != -1) {
+        do {
+            sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (sent < 0 && errno == EINTR);
+        if (sent >= 0) return static_cast<int>(sent);
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            if (LibraryMessages()) printf("send error %d\n", errno);
+            return -1;
+        }
+    }
     if (DoTimeout(sock, timeout_ms, kSockWaitWrite) < 0) return -101;
-    ssize_t sent;
     do {
         sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
@@ -168,6 +181,53 @@ int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
         return -108;
     }
     return static_cast<int>(got);
+}
+
+namespace {
+
+// One receive bounded by the socket's own receive time-out, so the wait and the receive are
+// one call. 0 (and -1: the system's own wait) arm no limit. Bytes received, 0 at the end of
+// the connection, -1 on error (errno tells), -101 when nothing came in time.
+int ReceiveArmed(int sock, char* buffer, int size, long timeout_ms, SockReceiveLimit* limit) {
+    const bool limited = timeout_ms > 0;
+    const long bounded = limited ? (timeout_ms > 0x7fffffffL ? 0x7fffffffL : timeout_ms) : 0;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(bounded);
+    long wait_ms = bounded;
+    for (;;) {
+        if (limit->armed_ms != wait_ms) {
+            timeval tv{};
+            tv.tv_sec = wait_ms / 1000;
+            tv.tv_usec = (wait_ms % 1000) * 1000;
+            if (setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0) {
+                limit->armed_ms = -2;
+                return -1;
+            }
+            limit->armed_ms = wait_ms;
+        }
+        const ssize_t got = recv(sock, buffer, static_cast<size_t>(size), 0);
+        if (got >= 0) return static_cast<int>(got);
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return -101;
+        if (errno != EINTR) return -1;
+        // A signal ends a receive with a time-out even under SA_RESTART; the wait goes on for
+        // the time that is left, as DoTimeout's does.
+        if (limited) {
+            wait_ms = RemainingMs(deadline);
+            if (wait_ms == 0) return -101;
+        }
+    }
+}
+
+}  // namespace
+
+int SockReceiveWithin(int sock, char* buffer, int size, long timeout_ms, SockReceiveLimit* limit) {
+    const int got = ReceiveArmed(sock, buffer, size, timeout_ms, limit);
+    if (got > 0 || got == -101) return got;
+    if (LibraryMessages()) printf("recv error %d\n", got == 0 ? 0 : errno);
+    return -108;
+}
+
+int SockReadWithin(int sock, char* buffer, int size, long timeout_ms, SockReceiveLimit* limit) {
+    return ReceiveArmed(sock, buffer, size, timeout_ms, limit);
 }
 
 const char* GetIPAsc(unsigned long address) {

@@ -176,6 +176,19 @@ int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
     return got;
 }
 
+// A receive time-out leaves a Winsock connection in an undefined state, so the wait stays a
+// readiness wait of its own.
+int SockReceiveWithin(int sock, char* buffer, int size, long timeout_ms, SockReceiveLimit*) {
+    return SockReceive(sock, buffer, size, timeout_ms);
+}
+
+int SockReadWithin(int sock, char* buffer, int size, long timeout_ms, SockReceiveLimit*) {
+    const int ready = DoTimeout(sock, timeout_ms, kSockWaitRead);
+    if (ready == -101) return -101;
+    if (ready < 0) return -1;
+    return SockRead(sock, buffer, size);
+}
+
 const char* GetIPAsc(unsigned long address) {
     thread_local char text[16];
     in_addr in{};

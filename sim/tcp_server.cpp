@@ -105,16 +105,27 @@ void TcpServer::ServePackets(int sock, unsigned index) {
     PrinterEngine engine(config_, index, printer_.get());
     SocketSink sink(sock, stop_);
     char buffer[2048];
+    SockReceiveLimit limit;
     while (!stop_.load() && !sink.dropped()) {
         engine.Flush(PrinterEngine::Clock::now(), sink);
         if (sink.dropped()) break;
         long wait = engine.MillisecondsUntilDue(PrinterEngine::Clock::now());
         if (wait == 0) continue;
         if (wait < 0 || wait > kPollSliceMs) wait = kPollSliceMs;
-        int ready = DoTimeout(sock, wait, kSockWaitRead);
-        if (ready == -101) continue;
-        if (ready < 0) break;
-        int n = SockRead(sock, buffer, sizeof buffer);
+        int n = 0;
+        if (wait < kPollSliceMs) {
+            // Something is due at a given moment (an answer delay, a keep-alive byte): the
+            // readiness wait keeps that moment to the millisecond, where the socket's own
+            // receive time-out counts in the kernel's coarser ticks.
+            const int ready = DoTimeout(sock, wait, kSockWaitRead);
+            if (ready == -101) continue;
+            if (ready < 0) break;
+            n = SockRead(sock, buffer, sizeof buffer);
+        } else {
+            // Nothing due: the wait for the next bytes and their receive are one call.
+            n = SockReadWithin(sock, buffer, sizeof buffer, wait, &limit);
+            if (n == -101) continue;
+        }
         if (n <= 0) break;
         engine.Feed(buffer, static_cast<std::size_t>(n), PrinterEngine::Clock::now());
     }

@@ -2,6 +2,11 @@
 // delay next to the ping-pong limit of the same byte counts, and the aggregate rate of 64
 // links on 64 threads against 64 connections with a 20 ms answer delay next to 64 times one
 // link's rate. The goals are printed beside the figures.
+//
+// The machine is shared, so its load changes while the benchmark runs: the library and the
+// ping-pong take turns in short rounds, and the figures are the medians of the rounds (the
+// ratio the median of each round's own ratio), so that a change of load hits both sides.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -69,6 +74,15 @@ int AnswerBytes(int handle) {
     return 1 + static_cast<int>(std::strlen(answer)) + 4;
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+constexpr int kRounds = 15;
+constexpr double kLimitGoal = 0.80;
+constexpr double kScalingGoal = 0.80;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,10 +97,18 @@ int main(int argc, char** argv) {
     MandaPaqueteFiscal(one[0], "*");
     int request = static_cast<int>(std::strlen(Puertos[one[0]].Packet));
     int reply = AnswerBytes(one[0]);
-    double library = LinkRate(one, seconds);
+    std::vector<double> library_rounds, limit_rounds, ratio_rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        const double library = LinkRate(one, seconds / kRounds);
+        const double limit = PingPongRate(request, reply, seconds / kRounds);
+        library_rounds.push_back(library);
+        limit_rounds.push_back(limit);
+        ratio_rounds.push_back(limit > 0 ? library / limit : 0);
+    }
     CloseLinks(one);
     quick_server.Stop();
-    double limit = PingPongRate(request, reply, seconds);
+    const double library = Median(library_rounds);
+    const double limit = Median(limit_rounds);
 
     SimConfig slow;
     slow.answer_delay_ms = 20;
@@ -102,13 +124,16 @@ int main(int argc, char** argv) {
     slow_server.Stop();
 
     std::printf("status exchange: %d bytes out, %d bytes back, 1 byte out\n", request, reply);
+    std::printf("medians of %d alternating rounds\n", kRounds);
     std::printf("library against tallysim, no delay:   %10.0f exchanges/s\n", library);
     std::printf("ping-pong limit, same byte counts:     %10.0f exchanges/s\n", limit);
-    std::printf("  library / limit = %.2f   (goal: at least 0.50)\n", library / limit);
+    std::printf("  library / limit = %.2f   (goal: at least %.2f)\n", Median(ratio_rounds),
+                kLimitGoal);
     std::printf("one link, 20 ms answer delay:          %10.1f exchanges/s\n", one_link);
     std::printf("64 links on 64 threads, 20 ms delay:   %10.1f exchanges/s\n", sixty_four);
-    std::printf("  64 links / (64 x one link) = %.2f   (goal: at least 0.80)\n",
-                sixty_four / (64 * one_link));
-    bool ok = library > 0 && one_link > 0 && sixty_four > 0;
+    std::printf("  64 links / (64 x one link) = %.2f   (goal: at least %.2f)\n",
+                sixty_four / (64 * one_link), kScalingGoal);
+    bool ok = *std::min_element(library_rounds.begin(), library_rounds.end()) > 0 && one_link > 0 &&
+              sixty_four > 0;
     return ok ? 0 : 1;
 }

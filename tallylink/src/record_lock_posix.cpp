@@ -43,14 +43,16 @@ void RecordLock::Release() {
 }
 
 bool EnsureRecordLock(int handle) {
+    if (LoadSetting(Puertos[handle].Semaphore) != nullptr) return true;
     std::lock_guard<std::mutex> guard(creation_lock);
-    if (Puertos[handle].Semaphore == nullptr) Puertos[handle].Semaphore = &record_locks[handle];
+    if (Puertos[handle].Semaphore == nullptr)
+        StoreSetting(Puertos[handle].Semaphore, &record_locks[handle]);
     return true;
 }
 
+// Once published the pointer never changes, so every exchange reads it without a lock.
 static RecordLock* LockOf(int handle) {
-    std::lock_guard<std::mutex> guard(creation_lock);
-    return static_cast<RecordLock*>(Puertos[handle].Semaphore);
+    return static_cast<RecordLock*>(LoadSetting(Puertos[handle].Semaphore));
 }
 
 int CheckAtomic(int handle) {

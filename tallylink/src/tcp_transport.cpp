@@ -1,5 +1,6 @@
 #include "tcp_transport.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,12 +17,13 @@ namespace {
 constexpr int kTcpWaitSliceMs = 200;
 
 // Bytes received but not yet taken by the exchange, per record. The exchange reads one byte at
-// a time; taking what the connection already holds in one receive spares a readiness wait and
-// a system call per byte, while each receive keeps the NetTimeout rule. Only the thread that
-// holds the record's lock (or closes the record) touches its buffer.
+// a time; taking what the connection already holds in one receive spares a system call per
+// byte, while each receive keeps the NetTimeout rule. Only the thread that holds the record's
+// lock (or closes the record) touches its buffer.
 struct ReadAhead {
     int start = 0;
     int end = 0;
+    SockReceiveLimit limit;  // what the socket's receive waits at most, as last set
     char bytes[256];
 };
 ReadAhead read_ahead[TALLY_PORT_COUNT];
@@ -31,11 +33,24 @@ ReadAhead read_ahead[TALLY_PORT_COUNT];
 // not a small integer at all), so the owner is looked up rather than indexed.
 std::mutex owners_lock;
 std::unordered_map<int, int> owners;
+// Every byte read asks for its owner, so each thread keeps its last answer, good for as long
+// as no socket has been bound or forgotten since: a changed count sends it back to the table.
+std::atomic<unsigned> owner_changes{0};
+struct LastOwner {
+    int sock = -1;
+    int record = -1;
+    unsigned changes = 0;
+};
+thread_local LastOwner last_owner;
 
 int OwnerOf(int sock) {
+    const unsigned changes = owner_changes.load(std::memory_order_acquire);
+    if (last_owner.sock == sock && last_owner.changes == changes) return last_owner.record;
     std::lock_guard<std::mutex> guard(owners_lock);
     auto found = owners.find(sock);
-    return found == owners.end() ? -1 : found->second;
+    const int record = found == owners.end() ? -1 : found->second;
+    last_owner = {sock, record, owner_changes.load(std::memory_order_relaxed)};
+    return record;
 }
 
 void Forget(int sock) {
@@ -46,15 +61,21 @@ void Forget(int sock) {
         if (found == owners.end()) return;
         record = found->second;
         owners.erase(found);
+        owner_changes.fetch_add(1, std::memory_order_release);
     }
-    read_ahead[record].start = read_ahead[record].end = 0;
+    read_ahead[record] = ReadAhead{};
 }
 
-// Busy waiting: the wait for input runs in 200 ms slices until `timeout_ms` has passed (0: no
-// limit). Between slices the idle handler runs, and an abort of the record ends the wait, so
-// a caller can serve its own events and abort even a link with an unlimited time-out.
-// 0 when readable, -101 on time-out or abort, -102 when the wait failed.
-int WaitInSlices(int sock, int record, long timeout_ms) {
+// Receives what the connection holds into the record's read-ahead, waiting at most timeout_ms
+// (0: no limit, -1: as long as the system lets it). While busy waiting is on, the wait runs in
+// 200 ms slices: between slices the idle handler runs, and an abort of the record ends the
+// wait, so a caller can serve its own events and abort even a link with an unlimited
+// time-out. Bytes received, -101 on time-out or abort, -108 when the connection ended.
+int ReceiveAhead(int sock, int record, long timeout_ms) {
+    ReadAhead& buffer = read_ahead[record];
+    const int size = static_cast<int>(sizeof buffer.bytes);
+    if (timeout_ms == -1 || !LoadSetting(BusyWaitingIsOn))
+        return SockReceiveWithin(sock, buffer.bytes, size, timeout_ms, &buffer.limit);
     const Deadline deadline = timeout_ms > 0
                                   ? Deadline::After(static_cast<unsigned>(
                                         timeout_ms > 0x7fffffffL ? 0x7fffffffL : timeout_ms))
@@ -64,8 +85,8 @@ int WaitInSlices(int sock, int record, long timeout_ms) {
         const int left = deadline.RemainingMs();
         if (left == 0) return -101;
         if (left > 0 && left < slice) slice = left;
-        int ready = DoTimeout(sock, slice, kSockWaitRead);
-        if (ready != -101) return ready;
+        const int got = SockReceiveWithin(sock, buffer.bytes, size, slice, &buffer.limit);
+        if (got != -101) return got;
         if (deadline.RemainingMs() == 0) return -101;
         if (IdleHandlerFn idle = LoadSetting(IdleHandler)) idle(record);
         if (AbortIsRequested(Puertos[record])) return -101;
@@ -129,8 +150,9 @@ void tcpBindRecord(int sock, int handle) {
     {
         std::lock_guard<std::mutex> guard(owners_lock);
         owners[sock] = handle;
+        owner_changes.fetch_add(1, std::memory_order_release);
     }
-    read_ahead[handle].start = read_ahead[handle].end = 0;
+    read_ahead[handle] = ReadAhead{};
 }
 
 int tcpBufferEmpty(int sock) {
@@ -141,32 +163,22 @@ int tcpBufferEmpty(int sock) {
 
 int tcpGetByte(int sock, char* byte) {
     const int record = OwnerOf(sock);
-    ReadAhead* buffer = record >= 0 ? &read_ahead[record] : nullptr;
-    if (buffer != nullptr && buffer->start < buffer->end) {
-        *byte = buffer->bytes[buffer->start++];
-        return 0;
+    if (record < 0) {
+        const int rc = SockReceive(sock, byte, 1, LoadSetting(NetTimeout));
+        if (rc < 0) FISdebug("Error: SockReceive retorna %d, errno %d", rc, GetError());
+        return rc < 0 ? -1 : 0;
     }
-    long timeout = LoadSetting(NetTimeout);
-    if (buffer != nullptr && timeout != -1 && LoadSetting(BusyWaitingIsOn)) {
-        int ready = WaitInSlices(sock, record, timeout);
-        if (ready != 0) {
-            FISdebug("Error: SockReceive retorna %d, errno %d", ready, GetError());
+    ReadAhead& buffer = read_ahead[record];
+    if (buffer.start == buffer.end) {
+        const int rc = ReceiveAhead(sock, record, LoadSetting(NetTimeout));
+        if (rc < 0) {
+            FISdebug("Error: SockReceive retorna %d, errno %d", rc, GetError());
             return -1;
         }
-        timeout = -1;  // input is waiting: the receive needs no second wait
+        buffer.start = 0;
+        buffer.end = rc;
     }
-    char* into = buffer != nullptr ? buffer->bytes : byte;
-    int size = buffer != nullptr ? static_cast<int>(sizeof buffer->bytes) : 1;
-    int rc = SockReceive(sock, into, size, timeout);
-    if (rc < 0) {
-        FISdebug("Error: SockReceive retorna %d, errno %d", rc, GetError());
-        return -1;
-    }
-    if (buffer != nullptr) {
-        buffer->start = 1;
-        buffer->end = rc;
-        *byte = buffer->bytes[0];
-    }
+    *byte = buffer.bytes[buffer.start++];
     return 0;
 }
 
