@@ -25,10 +25,27 @@ void CopyLogName(char* out) {
     std::memcpy(out, FileLog, kFileLogSize);
 }
 
+bool IsFolderSeparator(char c) {
+    // "\\" and ":" end a folder only on Windows; taking them as separators everywhere merely
+    // sends a few odd POSIX names to the appended form, which is just as safe.
+    return c == '/' || c == '\\' || c == ':';
+}
+
+// The next-to-last character of the name becomes '_' ("fiscal.log" -> "fiscal.l_g"). When that
+// character is '_' already (the backup would be the log itself) or is not part of the file's
+// own name ("x", "dir/x": the backup would land outside the log's folder), "_" is appended
+// instead ("log_1" -> "log_1_", "dir/x" -> "dir/x_"). `out` holds kLogNameMax + 2 bytes.
 void BackupName(const char* path, char* out) {
     std::size_t len = std::strlen(path);
     std::memcpy(out, path, len + 1);
-    if (len >= 2) out[len - 2] = '_';
+    const bool replaceable = len >= 2 && out[len - 2] != '_' && !IsFolderSeparator(out[len - 2]) &&
+                             !IsFolderSeparator(out[len - 1]);
+    if (replaceable) {
+        out[len - 2] = '_';
+    } else {
+        out[len] = '_';
+        out[len + 1] = '\0';
+    }
 }
 
 }  // namespace
@@ -56,7 +73,7 @@ int debopen(const char* path) {
     if (fd < 0) return fd;
     if (platform::FileSize(fd) < kLogRotateSize) return fd;
     platform::CloseFile(fd);
-    char backup[kLogNameMax + 1];
+    char backup[kLogNameMax + 2];
     BackupName(path, backup);
     platform::RemoveFile(backup);
     platform::RenameFile(path, backup);

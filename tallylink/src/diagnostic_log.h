@@ -1,7 +1,10 @@
 // The diagnostic log: one time-stamped line per FISdebug call, appended to the file the caller
 // named with SetFileLog. The file is opened and closed for every line, so it can be read, moved
-// or deleted while the library runs; it is rotated to a backup name (the next-to-last character
-// replaced by '_') once it holds 5,000,000 bytes or more. Every failure of the log is silent.
+// or deleted while the library runs; it is rotated to a backup name once it holds 5,000,000
+// bytes or more. The backup lies beside the log and is the same for a given name: the
+// next-to-last character replaced by '_' ("fiscal.log" -> "fiscal.l_g"), or "_" appended when
+// that would give the log's own name or leave its folder ("log_1" -> "log_1_", "dir/x" ->
+// "dir/x_"). Every failure of the log is silent.
 //
 // Names of 100 characters or more are refused (logging stays as it was); messages longer than
 // the 2048-byte line are cut. Lines are formatted on the caller's stack, so threads never share

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 
 #include "diagnostic_log.h"
 #include "link_internal.h"
@@ -68,6 +69,37 @@ TEST_F(DiagnosticLogTest, RotatesAtFiveMillionBytes) {
             EXPECT_EQ(log.size(), c.size + 25);
         }
     }
+}
+
+// The backup lies beside the log, is never the log itself and is named the same way at every
+// rotation; a file outside the log's folder that the backup name once hit stays untouched.
+TEST_F(DiagnosticLogTest, BackupStaysBesideTheLogUnderItsOwnName) {
+    struct Case {
+        const char* log;
+        const char* backup;
+    } cases[] = {
+        {"fiscal.log", "fiscal.l_g"},  // the usual form, as older versions named it
+        {"log_1", "log_1_"},           // replacing gave the log's own name
+        {"d/x", "d/x_"},               // replacing hit the folder's separator ("d_x")
+        {"y", "y_"},                   // a name of one character
+    };
+    ASSERT_TRUE(std::filesystem::create_directory(dir_.File("d")));
+    WriteFile(dir_.File("d_x"), "not the log's");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        const std::string log = dir_.File(c.log);
+        ASSERT_EQ(SetLog(log.c_str()), 0);
+        for (char round : {'1', '2'}) {
+            WriteFile(log, std::string(kLogRotateSize, round));
+            FISdebug("after rotation %c", round);
+            EXPECT_EQ(ReadFile(dir_.File(c.backup)), std::string(kLogRotateSize, round));
+            EXPECT_NE(ReadFile(log).find(std::string("after rotation ") + round),
+                      std::string::npos);
+        }
+        std::filesystem::remove(log);
+        std::filesystem::remove(dir_.File(c.backup));
+    }
+    EXPECT_EQ(ReadFile(dir_.File("d_x")), "not the log's");
 }
 
 TEST_F(DiagnosticLogTest, OverlongNamesAreRefusedAndMessagesCut) {
