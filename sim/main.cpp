@@ -25,6 +25,7 @@ bool WritePortFile(const std::string& path, int port) {
 int RunTcp(const SimOptions& options) {
     TcpServer server(options.printer,
                      options.print_server ? TcpProtocol::kPrintServer : TcpProtocol::kPackets);
+    server.SetLimits(options.limits);
     int port = server.Listen(options.host, static_cast<unsigned short>(options.port));
     if (port < 0) {
         std::fprintf(stderr, "tallysim: cannot listen on %s port %d\n", options.host.c_str(),
@@ -38,7 +39,12 @@ int RunTcp(const SimOptions& options) {
     std::printf("tallysim listening on %s port %d%s\n", options.host.c_str(), port,
                 options.print_server ? " (print server)" : "");
     std::fflush(stdout);
-    server.Run([] { return !StopRequested(); });
+    const std::string failure = server.Run([] { return !StopRequested(); });
+    if (!failure.empty()) {
+        std::fprintf(stderr, "tallysim: %s; stopping\n", failure.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "tallysim: stopping on a stop signal\n");
     return 0;
 }
 

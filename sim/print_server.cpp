@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "fiscal_format.h"
+#include "idle_clock.h"
 #include "socket.h"
 #include "socket_writer.h"
 
@@ -31,14 +32,16 @@ class PrintServerSession {
                        const std::atomic<bool>& stop)
         : sock_(sock), printer_(printer), config_(config), stop_(stop) {}
 
-    void Run() {
+    void Run(long idle_timeout_ms) {
         char request[kRequestSize];
-        while (!stop_.load()) {
+        IdleClock idle(idle_timeout_ms);
+        while (!stop_.load() && !idle.Expired()) {
             int ready = DoTimeout(sock_, kPollSliceMs, kSockWaitRead);
             if (ready == -101) continue;
             if (ready < 0) return;
             int n = SockRead(sock_, request, sizeof request);
             if (n <= 0) return;
+            idle.Touch();
             if (!Answer(std::string_view(request, static_cast<std::size_t>(n)))) return;
         }
     }
@@ -115,6 +118,6 @@ class PrintServerSession {
 }  // namespace
 
 void ServePrintServerConnection(int sock, FiscalPrinter& printer, const SimConfig& config,
-                                const std::atomic<bool>& stop) {
-    PrintServerSession(sock, printer, config, stop).Run();
+                                long idle_timeout_ms, const std::atomic<bool>& stop) {
+    PrintServerSession(sock, printer, config, stop).Run(idle_timeout_ms);
 }

@@ -17,8 +17,9 @@
 #include "fiscal_printer.h"
 #include "sim_config.h"
 
-// Serves requests until the client hangs up, the connection fails or `stop` is set.
+// Serves requests until the client hangs up, the connection fails, `stop` is set or the
+// client sends nothing for `idle_timeout_ms` (0: no limit).
 void ServePrintServerConnection(int sock, FiscalPrinter& printer, const SimConfig& config,
-                                const std::atomic<bool>& stop);
+                                long idle_timeout_ms, const std::atomic<bool>& stop);
 
 #endif

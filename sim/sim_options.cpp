@@ -32,6 +32,10 @@ Link:
                          spaced a little so each arrives as one receive
   --notices N            print server: N keep-alive notices before each answer (default 0)
   --notice-gap MS        print server: pause between two messages (default 10)
+  --max-connections N    TCP: serve at most N connections at once; a further one is closed
+                         as soon as it is accepted (default 256)
+  --idle-timeout MS      TCP: close a connection that sends nothing for MS while no answer is
+                         owed to it; 0 never does (default 1800000, half an hour)
 
 Model:
   --printer NAME         be the printer model NAME, a model name of tallyterm -m (any case):
@@ -85,7 +89,8 @@ Faults:
 
   --help                 show this text
 
-Exit status: 0 after a stop signal, 1 for a start-up failure, 2 for a bad command line.
+Exit status: 0 after a stop signal, 1 for a start-up failure or a listening socket that
+fails, 2 for a bad command line. Whatever ends it is told on standard error.
 )";
 
 namespace {
@@ -176,6 +181,17 @@ ParseResult ParseSimOptions(int argc, char** argv, SimOptions& options, std::str
          {}},
         {"--epson", {}, [&] { printer.epson = true; }},
         {"--print-server", {}, [&] { options.print_server = true; }},
+        {"--max-connections",
+         [&](std::string_view v) {
+             return ParseNumber(v, 1, 100000, n) &&
+                    ((options.limits.max_connections = int(n)), true);
+         },
+         {}},
+        {"--idle-timeout",
+         [&](std::string_view v) {
+             return ParseNumber(v, 0, 86400000, n) && ((options.limits.idle_timeout_ms = n), true);
+         },
+         {}},
         {"--list-models", {}, [&] { options.list_models = true; }},
         {"--printer",
          [&](std::string_view v) { return (printer.profile = FindProfile(v)) != nullptr; },

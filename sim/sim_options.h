@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sim_config.h"
+#include "tcp_server.h"
 
 struct SimOptions {
     SimConfig printer;
@@ -16,6 +17,7 @@ struct SimOptions {
     long baud = 0;                   // pseudo-terminal line: the only baud rate answered
     bool print_server = false;       // TCP: the print-server protocol instead of packets
     bool list_models = false;        // list the models and end
+    ServerLimits limits;             // TCP: connections at once, idle time-out
 };
 
 enum class ParseResult { kRun, kHelp, kError };

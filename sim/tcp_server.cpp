@@ -1,5 +1,11 @@
 #include "tcp_server.h"
 
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+
+#include "accept_failure.h"
+#include "idle_clock.h"
 #include "print_server.h"
 #include "printer_engine.h"
 #include "socket.h"
@@ -49,25 +55,84 @@ int TcpServer::Listen(const std::string& address, unsigned short port) {
     return listener_ < 0 ? -1 : SockLocalPort(listener_);
 }
 
-void TcpServer::Run(const std::function<bool()>& keep_going) {
+std::string TcpServer::Run(const std::function<bool()>& keep_going) {
     unsigned index = 0;
+    std::string failure;
     while (!stop_.load() && (!keep_going || keep_going())) {
         Reap(false);
         int sock = SockAccept(listener_, kPollSliceMs);
         if (sock == -101) continue;
-        if (sock < 0 || stop_.load()) {
+        if (stop_.load()) {
             if (sock >= 0) SockClose(sock);
             break;
         }
-        Connection& connection = connections_.emplace_back();
-        kept_.store(connections_.size());
-        connection.thread = std::thread([this, &connection, sock, n = index++] {
-            Serve(sock, n);
-            connection.finished.store(true);
-        });
+        if (sock >= 0) {
+            if (short_) std::fprintf(stderr, "tallysim: accepting connections again\n");
+            short_ = false;
+            Take(sock, index++);
+            continue;
+        }
+        const int error = GetError();
+        const AcceptFailure kind = ClassifyAcceptFailure(error);
+        if (kind == AcceptFailure::kFatal) {
+            failure = "cannot accept connections: " + AcceptFailureText(error);
+            break;
+        }
+        if (kind == AcceptFailure::kShortage) {
+            // The connection waits in the queue meanwhile; accepting again at once would spin.
+            if (!short_) {
+                std::fprintf(stderr,
+                             "tallysim: cannot accept a connection (%s); waiting for "
+                             "connections to end\n",
+                             AcceptFailureText(error).c_str());
+            }
+            short_ = true;
+            Pause();
+        }
     }
     stop_.store(true);
     Reap(true);
+    return failure;
+}
+
+void TcpServer::Take(int sock, unsigned index) {
+    if (static_cast<int>(connections_.size()) >= limits_.max_connections) {
+        Reap(false);
+    }
+    if (static_cast<int>(connections_.size()) >= limits_.max_connections) {
+        if (!refusing_) {
+            std::fprintf(stderr,
+                         "tallysim: %d connections are open, the most it serves at once; "
+                         "further ones are closed until one ends\n",
+                         limits_.max_connections);
+        }
+        refusing_ = true;
+        SockShutdown(sock);
+        SockClose(sock);
+        return;
+    }
+    refusing_ = false;
+    Connection& connection = connections_.emplace_back();
+    try {
+        connection.thread = std::thread([this, &connection, sock, index] {
+            Serve(sock, index);
+            connection.finished.store(true);
+        });
+    } catch (const std::system_error& error) {
+        connections_.pop_back();
+        std::fprintf(stderr, "tallysim: cannot start a thread for a connection (%s); closed it\n",
+                     error.what());
+        SockShutdown(sock);
+        SockClose(sock);
+    }
+    kept_.store(connections_.size());
+}
+
+void TcpServer::Pause() const {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPollSliceMs);
+    while (!stop_.load() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void TcpServer::Reap(bool all) {
@@ -94,7 +159,7 @@ void TcpServer::Stop() {
 
 void TcpServer::Serve(int sock, unsigned index) {
     if (protocol_ == TcpProtocol::kPrintServer) {
-        ServePrintServerConnection(sock, *printer_, config_, stop_);
+        ServePrintServerConnection(sock, *printer_, config_, limits_.idle_timeout_ms, stop_);
     } else {
         ServePackets(sock, index);
     }
@@ -104,6 +169,7 @@ void TcpServer::Serve(int sock, unsigned index) {
 void TcpServer::ServePackets(int sock, unsigned index) {
     PrinterEngine engine(config_, index, printer_.get());
     SocketSink sink(sock, stop_);
+    IdleClock idle(limits_.idle_timeout_ms);
     char buffer[2048];
     SockReceiveLimit limit;
     while (!stop_.load() && !sink.dropped()) {
@@ -111,6 +177,9 @@ void TcpServer::ServePackets(int sock, unsigned index) {
         if (sink.dropped()) break;
         long wait = engine.MillisecondsUntilDue(PrinterEngine::Clock::now());
         if (wait == 0) continue;
+        // While an answer is owed the client waits for it: that is no idleness.
+        if (wait > 0) idle.Touch();
+        if (idle.Expired()) break;
         if (wait < 0 || wait > kPollSliceMs) wait = kPollSliceMs;
         int n = 0;
         if (wait < kPollSliceMs) {
@@ -127,6 +196,7 @@ void TcpServer::ServePackets(int sock, unsigned index) {
             if (n == -101) continue;
         }
         if (n <= 0) break;
+        idle.Touch();
         engine.Feed(buffer, static_cast<std::size_t>(n), PrinterEngine::Clock::now());
     }
 }

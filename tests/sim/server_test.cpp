@@ -2,6 +2,8 @@
 // threads reaped, and a stop (Stop in-process, SIGTERM to the program) that ends in time even
 // while a client keeps sending and never reads.
 #include <future>
+#include <memory>
+#include <vector>
 
 #include "loopback_client.h"
 #include "sim_process.h"
@@ -14,6 +16,16 @@ namespace {
 constexpr int kConnections = 2000;
 // Generous: the stop itself takes a fraction of a second, the machine may be loaded.
 constexpr auto kStopBound = std::chrono::seconds(20);
+
+// The status request of the generic stand-in and its answer, as the first packet of a
+// connection.
+const std::string kStatusRequest = Frame(0x22, "*");
+const std::string kStatusAnswer = "\x06" + Frame(0x22,
+                                                 "*\x1c"
+                                                 "0080\x1c"
+                                                 "0600\x1c"
+                                                 "0000\x1c"
+                                                 "00000000");
 
 // Packets of a command with a long answer, numbered so that no two in a row are alike.
 std::string CommandBatch() {
@@ -66,13 +78,8 @@ TEST(Servers, ThousandsOfShortConnectionsAreServedAndReaped) {
     int port = server.Listen("127.0.0.1", 0);
     ASSERT_GT(port, 0);
     server.Start();
-    const std::string request = Frame(0x22, "*");
-    const std::string answer = "\x06" + Frame(0x22,
-                                              "*\x1c"
-                                              "0080\x1c"
-                                              "0600\x1c"
-                                              "0000\x1c"
-                                              "00000000");
+    const std::string& request = kStatusRequest;
+    const std::string& answer = kStatusAnswer;
     std::size_t most_kept = 0;
     for (int i = 0; i < kConnections; ++i) {
         LoopbackClient client(port);
@@ -115,6 +122,121 @@ TEST(Servers, SigtermEndsTheProgramWhileAClientNeverReads) {
     ASSERT_TRUE(FloodWithoutReading(client.sock()));
     sim.Terminate();
     EXPECT_EQ(sim.WaitFor(std::chrono::milliseconds(kStopBound).count()), 0);
+    EXPECT_NE(ReadFile(dir.File("out")).find("tallysim: stopping on a stop signal"),
+              std::string::npos);
+}
+
+bool Served(LoopbackClient& client) {
+    return client.connected() && client.Send(kStatusRequest) &&
+           client.ReceiveBytes(kStatusAnswer.size()) == kStatusAnswer;
+}
+
+// Until the bound: a new connection is served. The server may need a moment to notice that
+// connections have ended.
+bool NewConnectionServed(int port) {
+    const auto give_up = std::chrono::steady_clock::now() + kStopBound;
+    while (std::chrono::steady_clock::now() < give_up) {
+        LoopbackClient client(port);
+        if (Served(client)) return true;
+        SleepMs(50);
+    }
+    return false;
+}
+
+// True when the server ends the connection (the client reads its end) within the bound.
+bool ClosedByServer(LoopbackClient& client) {
+    char byte;
+    return SockReceive(client.sock(), &byte, 1, std::chrono::milliseconds(kStopBound).count()) ==
+           -108;
+}
+
+// Over the cap, a connection is closed at once, and the next one after a connection ended is
+// served again.
+TEST(Servers, ConnectionsOverTheCapAreClosedAtOnce) {
+    SimConfig config;
+    TcpServer server(config);
+    server.SetLimits({3, 0});
+    int port = server.Listen("127.0.0.1", 0);
+    ASSERT_GT(port, 0);
+    server.Start();
+    std::vector<std::unique_ptr<LoopbackClient>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<LoopbackClient>(port));
+        ASSERT_TRUE(Served(*held.back())) << i;
+    }
+    LoopbackClient extra(port);
+    ASSERT_TRUE(extra.connected());
+    EXPECT_TRUE(ClosedByServer(extra));
+    held.front().reset();
+    EXPECT_TRUE(NewConnectionServed(port));
+    server.Stop();
+}
+
+// A connection that brings nothing is closed after the idle time-out, in both protocols; one
+// that talks, or that waits for an answer the printer owes it, is not.
+TEST(Servers, IdleConnectionsAreClosed) {
+    for (TcpProtocol protocol : {TcpProtocol::kPackets, TcpProtocol::kPrintServer}) {
+        SCOPED_TRACE(protocol == TcpProtocol::kPackets ? "packets" : "print server");
+        SimConfig config;
+        config.answer_delay_ms = 1500;
+        TcpServer server(config, protocol);
+        server.SetLimits({256, 500});
+        int port = server.Listen("127.0.0.1", 0);
+        ASSERT_GT(port, 0);
+        server.Start();
+        LoopbackClient silent(port);
+        ASSERT_TRUE(silent.connected());
+        if (protocol == TcpProtocol::kPackets) {
+            LoopbackClient waiting(port);
+            ASSERT_TRUE(waiting.Send(kStatusRequest));
+            EXPECT_EQ(waiting.ReceiveBytes(kStatusAnswer.size()), kStatusAnswer);
+        }
+        EXPECT_TRUE(ClosedByServer(silent));
+        server.Stop();
+    }
+}
+
+// Floods of idle connections against the program under limits the test sets: it runs out of
+// descriptors, or of memory for the threads' stacks, says so, costs only the connections that
+// met the shortage, and serves again once connections end.
+TEST(Servers, ProgramOutlivesFloodsUnderLimits) {
+    struct Case {
+        const char* limit;
+        const char* told;
+        bool sanitized_too;  // a sanitizer's shadow memory does not fit under a memory limit
+    } cases[] = {
+        {"ulimit -n 40",
+         "cannot accept a connection (Too many open files); waiting for connections to end", true},
+        {"ulimit -v 200000", "cannot start a thread for a connection", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        if (!c.sanitized_too) continue;
+#endif
+        TempDir dir;
+        SimProcess sim({"/bin/sh", "-c", std::string(c.limit) + " && exec \"$0\" \"$@\"",
+                        BuildProgram("tallysim"), "--port-file", dir.File("port"),
+                        "--max-connections", "1000", "--idle-timeout", "0"},
+                       dir.File("out"));
+        int port = WaitForPort(dir.File("port"));
+        ASSERT_GT(port, 0);
+        {
+            std::vector<std::unique_ptr<LoopbackClient>> flood;
+            const auto give_up = std::chrono::steady_clock::now() + kStopBound;
+            while (ReadFile(dir.File("out")).find(c.told) == std::string::npos &&
+                   std::chrono::steady_clock::now() < give_up) {
+                if (flood.size() < 200) flood.push_back(std::make_unique<LoopbackClient>(port));
+                SleepMs(5);
+            }
+            EXPECT_NE(ReadFile(dir.File("out")).find(c.told), std::string::npos)
+                << ReadFile(dir.File("out"));
+        }
+        EXPECT_TRUE(NewConnectionServed(port));
+        EXPECT_EQ(sim.WaitFor(0), -1) << ReadFile(dir.File("out"));
+        sim.Terminate();
+        EXPECT_EQ(sim.WaitFor(std::chrono::milliseconds(kStopBound).count()), 0);
+    }
 }
 
 // The print server as a program: its options reach it.
@@ -158,6 +280,8 @@ TEST(Servers, CommandLinesOfTheNewOptions) {
         {{"--statprn", "-1"}, 2, "bad value for --statprn"},
         {{"--notices", "x"}, 2, "bad value for --notices"},
         {{"--line-ms", "99999999"}, 2, "bad value for --line-ms"},
+        {{"--max-connections", "0"}, 2, "bad value for --max-connections"},
+        {{"--idle-timeout", "-1"}, 2, "bad value for --idle-timeout"},
         {{"--help"}, 0, "--print-server"},
     };
     TempDir dir;
