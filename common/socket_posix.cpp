@@ -35,6 +35,37 @@ int RemainingMs(Clock::time_point deadline) {
     return left > 0x7fffffff ? 0x7fffffff : static_cast<int>(left);
 }
 
+// What a failure means, for the lines the module prints: the number alone tells a technician
+// nothing.
+const char* Reason(int error) {
+    switch (error) {
+        case 0:
+            return "el otro extremo cerró la conexión";
+        case ECONNREFUSED:
+            return "conexión rechazada: nadie escucha en ese puerto";
+        case EPIPE:
+        case ECONNRESET:
+        case ECONNABORTED:
+            return "el otro extremo cortó la conexión";
+        case ETIMEDOUT:
+            return "el otro extremo no responde";
+        case EHOSTUNREACH:
+        case ENETUNREACH:
+        case ENETDOWN:
+            return "no hay ruta hacia el otro extremo";
+        case EADDRINUSE:
+            return "el puerto local ya está en uso";
+        case EACCES:
+        case EPERM:
+            return "permiso denegado";
+        case EMFILE:
+        case ENFILE:
+            return "no quedan descriptores de archivo";
+        default:
+            return "error del sistema";
+    }
+}
+
 sockaddr_in MakeAddress(unsigned long address, unsigned short port) {
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
@@ -63,7 +94,8 @@ int SockStream(unsigned short local_port) {
     if (InitWinSock() != 0) return -100;
     int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0) {
-        if (!LibraryMessages()) printf("socket error = %d, errno %d\n", sock, errno);
+        if (!LibraryMessages())
+            printf("socket error = %d, errno %d (%s)\n", sock, errno, Reason(errno));
         return -1;
     }
     int on = 1;
@@ -76,7 +108,7 @@ int SockStream(unsigned short local_port) {
     sockaddr_in local = MakeAddress(INADDR_ANY, local_port);
     int rc = bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local);
     if (rc != 0) {
-        printf("bind error = %d, errno %d\n", rc, errno);
+        printf("bind error = %d, errno %d (%s)\n", rc, errno, Reason(errno));
         close(sock);
         return -1;
     }
@@ -124,7 +156,7 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
     int rc = connect(sock, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
     // An interrupted connect goes on in the background, like one in progress.
     if (rc != 0 && errno != EINPROGRESS && errno != EINTR) {
-        if (LibraryMessages()) printf("connect error %d\n", errno);
+        if (LibraryMessages()) printf("connect error %d (%s)\n", errno, Reason(errno));
         return -108;
     }
     if (rc != 0) {
@@ -132,11 +164,11 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
         int pending = 0;
         socklen_t len = sizeof pending;
         if (getsockopt(sock, SOL_SOCKET, SO_ERROR, &pending, &len) != 0) {
-            if (LibraryMessages()) printf("getsockopt error %d\n", errno);
+            if (LibraryMessages()) printf("getsockopt error %d (%s)\n", errno, Reason(errno));
             return -108;
         }
         if (pending != 0) {
-            printf("Socket Error %d\n", pending);
+            printf("Socket Error %d (%s)\n", pending, Reason(pending));
             errno = pending;
             return -108;
         }
@@ -164,7 +196,7 @@ int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
         sent = send(sock, buffer, static_cast<size_t>(length), MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
     if (sent < 0) {
-        if (LibraryMessages()) printf("send error %d\n", errno);
+        if (LibraryMessages()) printf("send error %d (%s)\n", errno, Reason(errno));
         return -1;
     }
     return static_cast<int>(sent);
@@ -177,7 +209,10 @@ int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
         got = recv(sock, buffer, static_cast<size_t>(size), 0);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
-        if (LibraryMessages()) printf("recv error %d\n", got == 0 ? 0 : errno);
+        if (LibraryMessages()) {
+            const int error = got == 0 ? 0 : errno;
+            printf("recv error %d (%s)\n", error, Reason(error));
+        }
         return -108;
     }
     return static_cast<int>(got);

@@ -60,6 +60,34 @@ int WaitConnected(SOCKET s, long timeout_ms) {
     return rc > 0 ? 0 : -102;
 }
 
+// What a failure means, for the lines the module prints: the number alone tells a technician
+// nothing.
+const char* Reason(int error) {
+    switch (error) {
+        case 0:
+            return "el otro extremo cerró la conexión";
+        case WSAECONNREFUSED:
+            return "conexión rechazada: nadie escucha en ese puerto";
+        case WSAECONNRESET:
+        case WSAECONNABORTED:
+            return "el otro extremo cortó la conexión";
+        case WSAETIMEDOUT:
+            return "el otro extremo no responde";
+        case WSAEHOSTUNREACH:
+        case WSAENETUNREACH:
+        case WSAENETDOWN:
+            return "no hay ruta hacia el otro extremo";
+        case WSAEADDRINUSE:
+            return "el puerto local ya está en uso";
+        case WSAEACCES:
+            return "permiso denegado";
+        case WSAEMFILE:
+            return "no quedan descriptores de archivo";
+        default:
+            return "error del sistema";
+    }
+}
+
 }  // namespace
 
 int InitWinSock() {
@@ -94,7 +122,8 @@ int SockStream(unsigned short local_port) {
     sockaddr_in local = MakeAddress(INADDR_ANY, local_port);
     const int rc = bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local);
     if (rc != 0) {
-        printf("bind error = %d, errno %d\n", rc, WSAGetLastError());
+        printf("bind error = %d, errno %d (%s)\n", rc, WSAGetLastError(),
+               Reason(WSAGetLastError()));
         closesocket(s);
         return -1;
     }
@@ -135,7 +164,7 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
     sockaddr_in peer = MakeAddress(address, port);
     const int rc = connect(s, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
     if (rc != 0 && WSAGetLastError() != WSAEWOULDBLOCK) {
-        printf("connect error %d\n", WSAGetLastError());
+        printf("connect error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
         return -108;
     }
     if (rc != 0) {
@@ -143,11 +172,11 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
         int pending = 0;
         int len = sizeof pending;
         if (getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&pending), &len) != 0) {
-            printf("getsockopt error %d\n", WSAGetLastError());
+            printf("getsockopt error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
             return -108;
         }
         if (pending != 0) {
-            printf("Socket Error %d\n", pending);
+            printf("Socket Error %d (%s)\n", pending, Reason(pending));
             WSASetLastError(pending);
             return -108;
         }
@@ -160,7 +189,7 @@ int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
     if (DoTimeout(sock, timeout_ms, kSockWaitWrite) < 0) return -101;
     const int sent = send(AsSocket(sock), buffer, length, 0);
     if (sent < 0) {
-        printf("send error %d\n", WSAGetLastError());
+        printf("send error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
         return -1;
     }
     return sent;
@@ -170,7 +199,10 @@ int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
     if (DoTimeout(sock, timeout_ms, kSockWaitRead) < 0) return -101;
     const int got = recv(AsSocket(sock), buffer, size, 0);
     if (got <= 0) {
-        printf("recv error %d\n", got == 0 ? 0 : WSAGetLastError());
+        {
+            const int error = got == 0 ? 0 : WSAGetLastError();
+            printf("recv error %d (%s)\n", error, Reason(error));
+        }
         return -108;
     }
     return got;

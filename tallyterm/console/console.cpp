@@ -6,6 +6,7 @@
 
 #include "codepage.h"
 #include "console.h"
+#include "control_glyphs.h"
 #include "key_decoder.h"
 #include "screen_controls.h"
 #include "screen_model.h"
@@ -17,6 +18,9 @@ namespace {
 
 // How long the rest of an escape sequence may take before a lone ESC is taken as the key.
 constexpr int kEscapeWaitMs = 50;
+
+// The control bytes that printed text may use on the terminal.
+constexpr std::string_view kActingControls = "\n\r\t";
 
 // Everything the console keeps between calls, in one place.
 struct ConsoleState {
@@ -184,7 +188,10 @@ void Print(const char* Format, ...) {
         std::string text(static_cast<std::size_t>(length) + 1, '\0');
         std::vsnprintf(text.data(), text.size(), Format, args);
         text.resize(static_cast<std::size_t>(length));
-        Emit(text);
+        // Printed text may carry bytes from outside (a file name, a sequence line, a printer's
+        // field): only line breaks and tabs act on the terminal, other control bytes show as
+        // their glyphs. Screen controls go through Write.
+        Emit(tally::codepage::ControlGlyphs(text, kActingControls));
     }
     va_end(args);
 }
@@ -205,6 +212,10 @@ bool GetConsoleSize(unsigned int& Width, unsigned int& Height) {
         return true;
     }
     return Terminal::WindowSize(Width, Height);
+}
+
+bool InputIsTerminal() {
+    return State().scripted || Terminal::InputIsTerminal();
 }
 
 bool InputEnded() {

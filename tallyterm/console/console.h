@@ -86,6 +86,9 @@ bool TakeEscape();
 // unknown sequences, characters code page 850 lacks) are skipped.
 KeyClass GetKey(char& key);
 
+// Keys can come from a keyboard: standard input is a terminal (or a test script is installed).
+bool InputIsTerminal();
+
 // The input has ended for good (closed, failed, or not a terminal): GetKey will only report
 // BREAK from now on. Loops that wait for a particular key check this to stop.
 bool InputEnded();
@@ -96,9 +99,11 @@ void ClearEOL();
 // Columns and rows count from 1.
 void GotoCol(unsigned int Col);
 void GotoXY(unsigned int X, unsigned int Y);
-// Formats and writes at once (through the terminal converter).
+// Formats and writes at once (through the terminal converter). Control bytes other than line
+// feed, carriage return and tab are shown as their code-page-850 glyphs (ESC as "←").
 void Print(const char* Format, ...) __attribute__((format(printf, 1, 2)));
-// Writes bytes as they stand (through the terminal converter), without formatting.
+// Writes bytes as they stand (through the terminal converter), without formatting: screen
+// controls included, so only for text the console layer has made safe.
 void Write(std::string_view bytes);
 void FlushOutput();
 // Size of the window in columns and rows; false (outputs untouched) when unknown.

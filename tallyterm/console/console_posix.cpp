@@ -142,6 +142,10 @@ bool InputReady() {
     return poll(&pfd, 1, 0) > 0 && pfd.revents != 0;
 }
 
+bool InputIsTerminal() {
+    return isatty(STDIN_FILENO);
+}
+
 bool OutputIsTerminal() {
     return isatty(STDOUT_FILENO);
 }

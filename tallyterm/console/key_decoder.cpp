@@ -114,16 +114,25 @@ void KeyDecoder::FeedEscape(unsigned char byte) {
         return;
     }
     if (pending_.size() == 2 && introducer != '[' && introducer != 'O') {
-        // ESC followed by a byte that starts no sequence: the ESC key, then that byte.
         state_ = State::Ground;
-        Emit(ESCAPE);
+        if (byte == kEsc) {
+            // Two ESC presses: the first is the key, the second may start a sequence.
+            Emit(ESCAPE);
+            FeedGround(byte);
+            return;
+        }
+        // ESC with a byte that starts no sequence is how a terminal sends Alt with that key:
+        // not the ESC key. The console gives Alt combinations no meaning, so the key is dropped.
+        with_alt_ = true;
         FeedGround(byte);
+        with_alt_ = state_ != State::Ground;  // an accented letter still to come
     }
 }
 
 void KeyDecoder::FeedUtf8(unsigned char byte) {
     if (byte < 0x80 || byte > 0xBF) {
         state_ = State::Ground;  // the sequence broke off: drop it, the byte stands alone
+        with_alt_ = false;
         FeedGround(byte);
         return;
     }
@@ -134,10 +143,12 @@ void KeyDecoder::FeedUtf8(unsigned char byte) {
     if (tally::codepage::Utf8SequenceLength(pending_, &code_point) != pending_.size()) return;
     const unsigned char cp850 = tally::codepage::UnicodeToCp850(code_point);
     if (cp850 >= 0x80) Emit(REGULAR_KEY, static_cast<char>(cp850));
+    with_alt_ = false;
 }
 
 void KeyDecoder::Timeout() {
     if (state_ == State::Escape && pending_.size() == 1) Emit(ESCAPE);
+    with_alt_ = false;
     state_ = State::Ground;
     pending_.clear();
 }
@@ -151,6 +162,7 @@ bool KeyDecoder::Next(Key& key) {
 
 void KeyDecoder::Clear() {
     state_ = State::Ground;
+    with_alt_ = false;
     pending_.clear();
     ready_.clear();
 }

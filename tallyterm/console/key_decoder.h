@@ -2,8 +2,9 @@
 //
 // Known escape sequences (the terminal's own from terminfo, plus the common xterm/VT ones)
 // give their class; other complete sequences (function keys, modified keys) are skipped.
-// A lone ESC is recognised when the next byte cannot continue a sequence, or when the caller
-// reports that no byte followed in time (Timeout). Accented letters arrive as UTF-8 and come
+// A lone ESC is recognised when the next byte is another ESC, or when the caller reports that
+// no byte followed in time (Timeout); ESC followed at once by a byte that starts no sequence is
+// that key with Alt, which has no class and is skipped. Accented letters arrive as UTF-8 and come
 // out as their code page 850 byte; characters code page 850 lacks, invalid UTF-8 and control
 // bytes without a class are skipped.
 #ifndef TALLYTERM_CONSOLE_KEY_DECODER_H
@@ -58,13 +59,16 @@ class KeyDecoder {
     void FeedUtf8(unsigned char byte);
     bool IsPrefixOfKnown(const std::string& bytes) const;
     const KeySequence* FindExact(const std::string& bytes) const;
-    void Emit(KeyClass key_class, char character = 0) { ready_.push_back({key_class, character}); }
+    void Emit(KeyClass key_class, char character = 0) {
+        if (!with_alt_) ready_.push_back({key_class, character});
+    }
 
     std::vector<KeySequence> sequences_;
     State state_ = State::Ground;
     std::string pending_;  // bytes of the unfinished sequence or character
     std::size_t utf8_length_ = 0;
     std::deque<Key> ready_;
+    bool with_alt_ = false;  // the key being decoded came with Alt: it is dropped
 };
 
 }  // namespace Console

@@ -20,6 +20,7 @@ LineEditor::LineEditor(const std::string& prompt, SpecialKeyHandler handler, uns
 
 std::string LineEditor::Start() {
     std::string out = prompt_lines_;
+    if (!controls_.MovesCursor()) return out + prompt_tail_;
     Redraw(out);
     return out;
 }
@@ -42,7 +43,10 @@ std::string LineEditor::Feed(KeyClass key_class, char key) {
             Edit(key_class, key);
             break;
     }
-    if (done_) {
+    if (!controls_.MovesCursor()) {
+        // Output that cannot be redrawn (a pipe, a file) gets the typed line once, at the end.
+        if (done_) out += VisibleText(Line()) + '\n';
+    } else if (done_) {
         out += '\n';
     } else {
         Redraw(out);

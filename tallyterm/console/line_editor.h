@@ -4,7 +4,8 @@
 // column 1, the prompt's last line, the segment being edited, clear to the end of the row,
 // cursor to its column. When the cursor column reaches the window width the segment is
 // complete and editing goes on on the next row, without prompt; completed segments cannot be
-// edited again. The accepted line is all segments joined.
+// edited again. The accepted line is all segments joined. Output without cursor control (a
+// pipe, a file) gets the prompt once and the typed line once, when editing ends.
 //
 // The special-key handler (may be null) sees every key first: Success and Abort end editing,
 // Changed puts the cursor at the end of the (changed) segment and consumes the key.

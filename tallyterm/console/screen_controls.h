@@ -18,6 +18,8 @@ class ScreenControls {
     // Rows and columns count from 1.
     virtual std::string MoveTo(unsigned int row, unsigned int col) const;
     virtual std::string MoveToColumn(unsigned int col) const;
+    // The cursor can be moved back over what was written (false for a pipe or a file).
+    virtual bool MovesCursor() const { return true; }
 };
 
 // Output that is not a terminal: no controls at all.
@@ -27,6 +29,7 @@ class NoScreenControls : public ScreenControls {
     std::string ClearToEndOfLine() const override { return {}; }
     std::string MoveTo(unsigned int, unsigned int) const override { return {}; }
     std::string MoveToColumn(unsigned int) const override { return {}; }
+    bool MovesCursor() const override { return false; }
 };
 
 // The controls and key sequences of the terminal on `fd` from the terminfo database (TERM);

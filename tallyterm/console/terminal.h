@@ -26,6 +26,7 @@ ReadResult ReadByte(int timeout_ms, unsigned char& byte);
 // A byte (or the end of input) is waiting. Never blocks.
 bool InputReady();
 
+bool InputIsTerminal();
 bool OutputIsTerminal();
 bool WindowSize(unsigned int& width, unsigned int& height);
 // Writes bytes to standard output with one call and flushes.

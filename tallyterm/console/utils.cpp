@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "console/system.h"
+#include "control_glyphs.h"
 #include "fiscal_keys.h"
 
 namespace {
@@ -80,9 +81,27 @@ void Echo(int c) {
     Console::Write(std::string_view(&byte, 1));
 }
 
+std::string& PromptMark() {
+    static std::string mark;
+    return mark;
+}
+
+void SetPromptMark(const std::string& mark) {
+    PromptMark() = mark;
+}
+
+std::string MarkedPrompt(const std::string& prompt) {
+    if (PromptMark().empty()) return prompt;
+    std::string marked = prompt;
+    const std::size_t last_line = marked.rfind('\n');
+    marked.insert(last_line == std::string::npos ? 0 : last_line + 1, PromptMark());
+    return marked;
+}
+
 char* Ask(const char* msg, int* Len, int NL) {
     std::string prompt = NL ? "\n" : "";
     if (msg) prompt += msg;
+    prompt = MarkedPrompt(prompt);
     std::string line;
     if (!Console::ReadLine(line, prompt, nullptr)) throw ESCPressedException();
     const std::size_t length = std::min<std::size_t>(line.size(), MAX_ANSWER);
@@ -185,11 +204,16 @@ unsigned int GetPathName(const char* Filename, char* PathName, unsigned int Size
 }
 
 const char* ESCPrint(const char* f, ...) {
+    static std::string shown;
     buffer[0] = '\0';
-    if (f == nullptr) return buffer;
-    va_list args;
-    va_start(args, f);
-    std::vsnprintf(buffer, sizeof buffer, f, args);
-    va_end(args);
-    return buffer;
+    if (f != nullptr) {
+        va_list args;
+        va_start(args, f);
+        std::vsnprintf(buffer, sizeof buffer, f, args);
+        va_end(args);
+    }
+    // Commands and answers come from outside: their control bytes, line breaks included, are
+    // shown as glyphs and never reach the terminal.
+    shown = tally::codepage::ControlGlyphs(buffer);
+    return shown.c_str();
 }

@@ -8,6 +8,7 @@
 #define TALLYTERM_UTILS_H
 
 #include <ctime>
+#include <string>
 
 // Thrown by Ask when the operator cancels a question with ESC (or the input ends). The main
 // loop catches it and returns to the menu without sending anything.
@@ -40,6 +41,12 @@ void Echo(int c);
 // answer (at most 299 characters) and stores its length in *Len. Throws ESCPressedException
 // on ESC, leaving *Len unchanged.
 char* Ask(const char* msg, int* Len, int NL);
+// A mark shown at the start of the last line of every prompt (Ask and the menu's), telling the
+// operator about a state that changes what the keys do, such as a sequence being recorded;
+// empty for none.
+void SetPromptMark(const std::string& mark);
+// `prompt` with the mark at the start of its last line.
+std::string MarkedPrompt(const std::string& prompt);
 // Shows `s` (if not null) and waits for a key as Getch does.
 int WaitKey(const char* s);
 // Millisecond tick count of a 32-bit counter.
@@ -65,7 +72,9 @@ void Delay(unsigned long msec);
 // Directory part of Filename ("a/b/c" -> "a/b"; "x" -> ""), at most SizeBuffer-1 characters.
 // Returns its length.
 unsigned int GetPathName(const char* Filename, char* PathName, unsigned int SizeBuffer);
-// Formats into a static buffer (cut at 499 characters) and returns it.
+// Formats (cut at 499 characters) and returns the text as shown: every control byte, line
+// breaks included, as the glyph a code-page-850 console draws for it (FS "∟", ESC "←"). The
+// text lives in a static buffer that the next call overwrites.
 const char* ESCPrint(const char* f, ...) __attribute__((format(printf, 1, 2)));
 
 #endif

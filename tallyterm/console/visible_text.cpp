@@ -1,6 +1,7 @@
 #include "visible_text.h"
 
 #include "codepage.h"
+#include "control_glyphs.h"
 
 namespace Console {
 
@@ -10,9 +11,8 @@ std::string VisibleText(std::string_view bytes) {
     shown.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x20 || byte == 0x7F) {
-            shown += '^';
-            shown += static_cast<char>(byte ^ 0x40);
+        if (cp::IsControlByte(byte)) {
+            cp::AppendUtf8(shown, cp::ControlGlyph(byte));
             ++i;
             continue;
         }

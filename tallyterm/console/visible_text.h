@@ -9,9 +9,10 @@
 
 namespace Console {
 
-// `bytes` (code page 850, or UTF-8 where valid) as it is shown: C0 controls and DEL in caret
-// notation (ESC as "^[", BEL as "^G", DEL as "^?"), and a UTF-8 sequence of a C1 control shown
-// as its bytes read as code page 850. Everything else unchanged.
+// `bytes` (code page 850, or UTF-8 where valid) as it is shown: C0 controls and DEL as the
+// glyphs a code-page-850 console draws for them (ESC as "←", FS as "∟", DEL as "⌂"), and a
+// UTF-8 sequence of a C1 control shown as its bytes read as code page 850. Everything else
+// unchanged.
 std::string VisibleText(std::string_view bytes);
 
 // Characters on screen for VisibleText(bytes): what cursor columns count.

@@ -45,7 +45,10 @@ int SendStatusRequest() {
 // One dot of the search; ESC typed meanwhile ends the program.
 void SearchDot() {
     ShowLine(".");
-    if (KeyPressed() && Getch() == 27) std::exit(1);
+    if (KeyPressed() && Getch() == 27) {
+        ShowLine("\n");  // the shell's prompt on a line of its own, not after the dots
+        std::exit(1);
+    }
 }
 
 [[noreturn]] void NotFound() {
@@ -123,7 +126,7 @@ int CheckController() {
             } else if (StartsWithNoCase(fields[i], "KDX/M-690C")) {
                 identifier = VER_PRN690C;
             }
-            if (identifier != 0) ShowLine("Version : %s\n", fields[i]);
+            if (identifier != 0) ShowLine("Version : %s\n", ESCPrint("%s", fields[i]));
         }
         if (identifier == 0) {
             if (status_fields == 9) {
@@ -160,10 +163,10 @@ int CheckController() {
             const char* model = count > 2 ? version_fields[2] : "";
             identifier = MatchVersion(model);
             if (identifier <= 0) {
-                ShowLine("Impresor \"%s\" NO reconocido\n", model);
+                ShowLine("Impresor \"%s\" NO reconocido\n", ESCPrint("%s", model));
                 std::exit(1);
             }
-            ShowLine("Version : %s\n", model);
+            ShowLine("Version : %s\n", ESCPrint("%s", model));
             if (ImpresorManejaStatprn(identifier)) NewProtocol();
         }
         Delay(2000);
@@ -187,11 +190,11 @@ int SetNewBaud(int Version, long NewBaud, int CambiarVelocidadControlador) {
     if (CambiarVelocidadControlador) {
         char command[32];
         std::snprintf(command, sizeof command, "%c%c%ld", SpeedChangeCode(Version), kFS, NewBaud);
-        ShowLine("\nComando  : [%s]\n", command);
+        ShowLine("\nComando  : [%s]\n", ESCPrint("%s", command));
         EnviarComando(CommHandler, command, &FiscalStatus, &PrinterStatus, FiscalAnswer);
         int sent = 0, received = 0, echoed = 0;
         ObtenerNumeroDePaquetes(CommHandler, &sent, &received, &echoed);
-        ShowLine("Respuesta: [%c%c%s]\n\n", echoed, kFS, FiscalAnswer);
+        ShowLine("Respuesta: [%s]\n\n", ESCPrint("%c%c%s", echoed, kFS, FiscalAnswer));
         Delay(1000);
     }
     ShowLine("Cambiando velocidad local...\n");

@@ -11,6 +11,9 @@ namespace {
 // hooks (which take locks and write files) cannot run safely from a signal handler.
 void EndWithSignalNumber(int sig) {
     Console::Terminal::LeaveRawMode();
+    // The shell's prompt starts on a line of its own, not after the dots of a search.
+    const ssize_t ignored = write(STDOUT_FILENO, "\n", 1);
+    (void)ignored;
     _exit(sig);
 }
 

@@ -141,7 +141,7 @@ int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
             break;
         }
         keep_alive = true;
-        ShowLine("%s ", Answer);
+        ShowLine("%s ", ESCPrint("%s", Answer));
     }
     if (keep_alive) ShowLine("\n");
     return 0;

@@ -17,8 +17,9 @@ namespace {
 
 const char* const kPressKey = "Presione una tecla para continuar...\n";
 
-// The sequence being recorded, while Programming is set.
+// The sequence being recorded, and its name, while Programming is set.
 std::FILE* fh = nullptr;
+std::string recording_name;
 
 void CloseRecording() {
     if (fh) std::fclose(fh);
@@ -105,6 +106,11 @@ void ProgramSequence() {
         return;
     }
     Programming = 1;
+    recording_name = name;
+}
+
+const std::string& RecordingFileName() {
+    return recording_name;
 }
 
 void AddSequenceLine(const char* s) {

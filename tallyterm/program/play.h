@@ -37,6 +37,9 @@ void ProgramSequence();
 // recording instead.
 void PlaySequence();
 
+// The name of the file being recorded while Programming is set.
+const std::string& RecordingFileName();
+
 // Writes one command and a line end to the sequence being recorded. The sender calls it
 // instead of sending while Programming is set.
 void AddSequenceLine(const char* s);

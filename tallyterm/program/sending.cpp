@@ -369,7 +369,7 @@ void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char**
     for (int i = 2; i < count; ++i) {
         if (i - 2 >= named) break;
         if (fields[i][0] == '\0' || names[i - 2][0] == '\0') continue;
-        ShowLine("\n%s = %s", NameColumn(names[i - 2]).c_str(), fields[i]);
+        ShowLine("\n%s = %s", NameColumn(names[i - 2]).c_str(), ESCPrint("%s", fields[i]));
     }
 
     if (code != 0x2A) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "cmds.h"
 #include "command_header.h"
@@ -17,6 +18,7 @@
 #include "modelos.h"
 #include "play.h"
 #include "sending.h"
+#include "serial_device_reason.h"
 #include "socket.h"
 #include "state.h"
 #include "tallylink.h"
@@ -66,6 +68,7 @@ const char Usage1[] =
     "   -r port   ..... port o socket asociado al puerto serie\n"
     "\n"
     "Opciones generales :\n"
+    "\n"
     "\n";
 
 const char UsageModels[] =
@@ -97,6 +100,22 @@ void CopyArgument(char option, char* field, std::size_t field_size, std::size_t 
     std::memcpy(field, value, length + 1);
 }
 
+// An option's number: decimal digits only, within [low, high]; else a message saying why and the
+// usage text (atoi would take "9600x" as 9600 and wrap 99999 into a port that was not asked).
+long NumberArgument(char option, long low, long high) {
+    const char* value = get_optarg();
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(value, &end, 10);
+    const bool digits = value[0] >= '0' && value[0] <= '9' && *end == '\0' && errno == 0;
+    if (!digits || number < low || number > high) {
+        std::fprintf(stderr, "%s: el argumento de -%c debe ser un número de %ld a %ld: \"%s\"\n",
+                     program_name, option, low, high, value);
+        usage(program_name);
+    }
+    return number;
+}
+
 struct StartOptions {
     bool model_given = false;
     bool baud_given = false;
@@ -122,7 +141,7 @@ StartOptions ScanOptions(int argc, char** argv) {
                 break;
             case 'b':
                 start.baud_given = true;
-                start.baud = std::atol(get_optarg());
+                start.baud = NumberArgument('b', 1, 115200);
                 break;
             case 'l':
                 CopyArgument('l', LogFile, sizeof LogFile, kMaxNameArgument);
@@ -141,7 +160,7 @@ StartOptions ScanOptions(int argc, char** argv) {
                 NetClientMode = 1;
                 break;
             case 'r':
-                PortServer = std::atoi(get_optarg());
+                PortServer = static_cast<int>(NumberArgument('r', 1, 65535));
                 break;
             case 'c':
                 CopyArgument('c', IPServer, sizeof IPServer, kMaxNameArgument);
@@ -200,11 +219,16 @@ void Connect() {
     if (device_path) SetComDevice(ComPort, PortName);
     CommHandler = OpenComFiscal(ComPort, 0);
     if (CommHandler < 0) {
+        const std::string device = device_path ? PortName : ComDeviceName(ComPort);
         if (device_path) {
             ShowLine("Error abriendo %s\n", PortName);
         } else {
             ShowLine("Error abriendo COM%d\n", ComPort);
         }
+        std::string reason = SerialDeviceProblem(device);
+        if (reason.empty())
+            reason = "el sistema no lo dejó abrir (código " + std::to_string(CommHandler) + ")";
+        ShowLine("%s: %s\n", device.c_str(), reason.c_str());
         std::exit(1);
     }
 }
@@ -233,8 +257,26 @@ void OpenConsoleFiles() {
     }
 }
 
+// The menu, with the connection as it is now (the speed may have changed since the start) and,
+// while a sequence is being recorded, a line that says so: the commands built then are not
+// sent. Every prompt carries the same mark.
 void ShowMenu() {
+    if (NetClientMode || NetworkMode) {
+        std::snprintf(CommParams, sizeof CommParams, "%s", IPServer);
+    } else {
+        std::snprintf(CommParams, sizeof CommParams, "%6ld Baudios", BaudRate);
+    }
     PrintMenu(Version, Page, NPages, CommParams);
+    if (Programming) {
+        const std::string& file = RecordingFileName();
+        Console::GotoXY(1, 23);
+        ShowLine("Grabando secuencia en \"%s\": los comandos no se envían; S termina la grabación.",
+                 file.c_str());
+        Console::GotoXY(1, 24);
+        SetPromptMark("[Grabando " + file + "] ");
+    } else {
+        SetPromptMark("");
+    }
 }
 
 }  // namespace
@@ -261,7 +303,10 @@ char* get_optarg() {
 }
 
 void KeepAlive(int byte, int handle) {
-    if (DiscoveringModel && ESCPressed()) std::exit(1);
+    if (DiscoveringModel && ESCPressed()) {
+        ShowLine("\n");  // the shell's prompt on a line of its own
+        std::exit(1);
+    }
     AbortExchangeOnEscape(handle);  // a printer that keeps sending them is never idle
     if (byte == 0x14) ShowLine("DC4 ");
     if (byte == 0x12) ShowLine("DC2 ");
@@ -379,7 +424,7 @@ int MainLoop() {
     ShowMenu();
     for (;;) {
         std::string line;
-        if (!Console::ReadLine(line, "Comando : ", KeyHandler)) return 0;
+        if (!Console::ReadLine(line, MarkedPrompt("Comando : "), KeyHandler)) return 0;
         try {
             DispatchMenuKey(line);
         } catch (const ESCPressedException&) {
@@ -394,6 +439,14 @@ int TallytermMain(int argc, char** argv) {
     SetSockMessageSet(kSockMessagesConsole);
     const StartOptions start = ScanOptions(argc, argv);
     if (UtilizarProtocoloEpson) SetModoEpson(1);
+    if (!Console::InputIsTerminal()) {
+        // Without a keyboard the menu would show and end at once, as if ESC had been pressed.
+        std::fprintf(stderr,
+                     "%s: la entrada estándar no es una terminal; la consola se usa desde un "
+                     "teclado (no redirija su entrada)\n",
+                     program_name);
+        std::exit(1);
+    }
     OpenConsoleFiles();
 
     Connect();
@@ -420,6 +473,13 @@ int TallytermMain(int argc, char** argv) {
     }
     DiscoveringModel = 0;
 
+    if (start.baud_given && (NetClientMode || NetworkMode)) {
+        // The speed of the serial line behind a converter or a print server is set there.
+        ShowLine(
+            "La velocidad (-b) solo se cambia en un puerto serie: en una conexión TCP la "
+            "fija el conversor o el servidor.\n");
+        std::exit(1);
+    }
     if (start.baud_given && SetNewBaud(Version, start.baud, 0) < 0) std::exit(1);
 
     Playing = 0;
@@ -433,11 +493,6 @@ int TallytermMain(int argc, char** argv) {
         SetModoEpson(1);
     }
     GetCommandSet(Version);
-    if (NetClientMode || NetworkMode) {
-        std::snprintf(CommParams, sizeof CommParams, "%s", IPServer);
-    } else {
-        std::snprintf(CommParams, sizeof CommParams, "%6ld Baudios", BaudRate);
-    }
     Page = 1;
     return MainLoop();
 }

@@ -47,7 +47,14 @@ TEST(KeyDecoder, SortsTerminalBytesIntoKeyClasses) {
          "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
          {{INSERT, 0}, {DELETE, 0}, {PAGE_UP, 0}, {PAGE_DOWN, 0}}},
         {"lone ESC after a pause", "\x1b", {{ESCAPE, 0}}},
-        {"ESC then a letter", "\x1bx", {{ESCAPE, 0}, {REGULAR_KEY, 'x'}}},
+        // Alt+letter arrives as ESC and the letter at once: neither ESC nor the letter.
+        {"Alt+letters are skipped",
+         "\x1bx\x1b"
+         "bc",
+         {{REGULAR_KEY, 'c'}}},
+        {"Alt+Enter and Alt+accented letter are skipped",
+         "\x1b\r\x1b\xc3\xb1n",
+         {{REGULAR_KEY, 'n'}}},
         {"two ESCs", std::string("\x1b\x1b"), {{ESCAPE, 0}, {ESCAPE, 0}}},
         {"function keys are skipped", "\x1bOP\x1b[15~a\x1b[24~", {{REGULAR_KEY, 'a'}}},
         {"modified arrows are skipped", "\x1b[1;5Ab", {{REGULAR_KEY, 'b'}}},

@@ -172,6 +172,17 @@ TEST_F(LineEditorTest, StateMachineFedOneKeyAtATime) {
     EXPECT_EQ(editor.Feed(Console::REGULAR_KEY, 'z'), "");  // nothing after the end
 }
 
+TEST_F(LineEditorTest, OutputWithoutCursorControlGetsThePromptAndTheLineOnce) {
+    const Console::NoScreenControls pipe;
+    Console::LineEditor editor("Menú\nComando : ", nullptr, 10, pipe);
+    std::string out = editor.Start();
+    for (char c : std::string("abcdefghijkl\x1b")) out += editor.Feed(Console::REGULAR_KEY, c);
+    out += editor.Feed(Console::BACKSPACE, 0);
+    out += editor.Feed(Console::ENTER, 0);
+    EXPECT_EQ(out, "Menú\nComando : abcdefghijkl\n");  // no wrap at the width, nothing per key
+    EXPECT_EQ(editor.Line(), "abcdefghijkl");
+}
+
 Console::RetValues AbortOnEnter(Console::KeyClass key, std::string&) {
     return key == Console::ENTER ? Console::Abort : Console::Unchanged;
 }

@@ -125,6 +125,7 @@ void PtySession::Drain(int timeout_ms) {
         const ssize_t n = read(master_, buffer, sizeof buffer);
         if (n <= 0) return;
         screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        output_.append(buffer, static_cast<std::size_t>(n));
     }
 }
 

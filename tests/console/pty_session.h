@@ -30,6 +30,8 @@ class PtySession {
     // looked for, since rows are read without them); false on time-out.
     bool WaitForText(const std::string& text, int timeout_ms = 5000);
     std::string ScreenText() const { return screen_.Text(); }
+    // Every byte the program wrote to the terminal so far, as it came.
+    const std::string& Output() const { return output_; }
     std::vector<std::string> Rows() const { return screen_.Rows(); }
     // Waits for the program to end, reading its output meanwhile; the wait status, or -1 on
     // time-out (the program is then killed).
@@ -50,6 +52,7 @@ class PtySession {
     pid_t pid_ = -1;
     struct termios initial_ {};
     Console::ScreenModel screen_;
+    std::string output_;
 };
 
 // Terminal settings that raw mode changes, compared field by field.

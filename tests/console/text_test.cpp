@@ -178,14 +178,19 @@ TEST(Ticks, DifferenceSurvivesOneWrapOfTheCounter) {
     EXPECT_LT(elapsed, 5000ul);
 }
 
-TEST(ESCPrint, FormatsIntoOneBufferCutAt499) {
+TEST(ESCPrint, FormatsCutAt499AndShowsControlBytesAsGlyphs) {
     EXPECT_STREQ(ESCPrint("Comando  : [%s]",
                           "*\x1c"
-                          "1"),
-                 "Comando  : [*\x1c"
-                 "1]");
+                          "1\x1b]2;t\x07\n\x7f"),
+                 "Comando  : [*∟1←]2;t•◙⌂]");
     const std::string long_text(800, 'x');
     EXPECT_EQ(std::strlen(ESCPrint("%s", long_text.c_str())), 499u);
+    const std::string long_controls(800, '\x1c');
+    EXPECT_EQ(ESCPrint("%s", long_controls.c_str()), [] {
+        std::string glyphs;
+        for (int i = 0; i < 499; ++i) glyphs += "∟";
+        return glyphs;
+    }());
 }
 
 TEST(FiscalKeys, SumsOfEightBitTermsThatDifferOnlyInThePosition) {

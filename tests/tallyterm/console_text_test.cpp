@@ -18,15 +18,15 @@ struct VisibleCase {
     std::string shown;
 };
 
-TEST(VisibleText, ControlBytesBecomeMarks) {
+TEST(VisibleText, ControlBytesBecomeTheConsoleGlyphs) {
     const VisibleCase cases[] = {
         {"plain text", "plain text"},
-        {"\x1b]0;x\x07", "^[]0;x^G"},
+        {"\x1b]0;x\x07", "←]0;x•"},
         {"a\x1c"
          "b",
-         "a^\\b"},
-        {"\x7f", "^?"},
-        {std::string("\x00z", 2), "^@z"},
+         "a∟b"},
+        {"\x7f", "⌂"},
+        {std::string("\x00z", 2), " z"},
         {"\xc2\x9b"
          "2J",
          "\xe2\x94\xac\xc3\xb8"
@@ -40,7 +40,7 @@ TEST(VisibleText, ControlBytesBecomeMarks) {
     for (const VisibleCase& c : cases) {
         EXPECT_EQ(Console::VisibleText(c.bytes), c.shown) << c.bytes;
     }
-    EXPECT_EQ(Console::VisibleWidth("\x1b[2J"), 5u);
+    EXPECT_EQ(Console::VisibleWidth("\x1b[2J"), 4u);
     EXPECT_EQ(Console::VisibleWidth("a\xc3\xb1"), 2u);
 }
 
@@ -68,9 +68,9 @@ TEST_F(ConsoleTextTest, RecalledLineShowsItsControlBytesAndTheCursorCountsThem) 
     EXPECT_EQ(out.find("\x1b]"), std::string::npos);
     EXPECT_EQ(out.find('\x07'), std::string::npos);
     EXPECT_EQ(out.find("\x1b[2J"), std::string::npos);
-    EXPECT_NE(out.find("P: ^[]0;owned^G^[[2J"), std::string::npos);
-    // After the recall the cursor stands behind the 17 characters shown, in column 4 + 17.
-    EXPECT_NE(out.find("\x1b[21G"), std::string::npos) << Console::VisibleText(out);
+    EXPECT_NE(out.find("P: ←]0;owned•←[2J"), std::string::npos);
+    // After the recall the cursor stands behind the 14 characters shown, in column 4 + 14.
+    EXPECT_NE(out.find("\x1b[18G"), std::string::npos) << Console::VisibleText(out);
 }
 
 TEST_F(ConsoleTextTest, CompletionListsNamesInOrderWithControlBytesVisible) {
@@ -88,7 +88,7 @@ TEST_F(ConsoleTextTest, CompletionListsNamesInOrderWithControlBytesVisible) {
     std::string line;
     Console::ReadLine(line, "> ", Console::History::KeyHandler);
     const std::string out = Console::CapturedOutput();
-    EXPECT_NE(out.find("se^[[2Jq seq1 seq10 seq2 seq5 seq8"), std::string::npos) << out;
+    EXPECT_NE(out.find("se←[2Jq seq1 seq10 seq2 seq5 seq8"), std::string::npos) << out;
     EXPECT_EQ(out.find("\x1b[2J"), std::string::npos);
 }
 

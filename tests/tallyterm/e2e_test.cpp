@@ -227,7 +227,7 @@ TEST_F(TallytermTest, NetworkClientStatprnLoopManualThenAutomatic) {
     term_.Send("x");  // one more status request by hand
     Expect("Comando  : [");
     term_.Send("a");  // then automatic until the printer answers the command
-    Expect("Respuesta: [008006000000", kSlow);  // the separators show as nothing
+    Expect("Respuesta: [0080∟0600∟0000∟00000000", kSlow);  // the separators show as ∟
     term_.Send(" ");
     Expect("Comando :");
     EXPECT_EQ(Leave(), 0);

@@ -1,0 +1,266 @@
+// The console's screen in a technician's hands, with the real tallyterm on a pseudo-terminal
+// against the stand-in printer or a scripted print server: bytes from outside shown as glyphs,
+// prompts drawn once, failures that say why, keys, and screens that stay true.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <string>
+#include <vector>
+
+#include "print_server.h"
+#include "pty_session.h"
+#include "stand_in.h"
+#include "temp_dir.h"
+
+namespace {
+
+const std::string kTallyterm = std::string(TALLY_BUILD_DIR) + "/bin/tallyterm";
+const std::string kVersion627 = "KDX/M-627F V: 01.00";
+const std::string kModel627 = "627v100";
+constexpr int kSlow = 30000;
+constexpr int kQuick = 10000;
+const std::string kEsc = "\x1b";
+const std::string kFS = "\x1c";
+// A field that, shown raw, retitles the window and turns the screen blinking red.
+const std::string kHostile = "\x1b]2;title\x07\x1b[5;41m";
+const std::string kHostileShown = "←]2;title•←[5;41m";
+
+int ExitStatus(int wait_status) {
+    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+}
+
+// No escape sequence or bell from outside reached the terminal.
+void ExpectNothingRaw(const std::string& output) {
+    EXPECT_EQ(output.find("\x1b]"), std::string::npos);
+    EXPECT_EQ(output.find('\x07'), std::string::npos);
+    EXPECT_EQ(output.find("\x1b[5;41m"), std::string::npos);
+}
+
+class ScreenTest : public ::testing::Test {
+  protected:
+    void Run(const std::vector<std::string>& args) { term_.Start(kTallyterm, args, dir_.path()); }
+    // tallyterm through a shell, for redirections of its standard streams.
+    void RunThroughShell(const std::string& command) {
+        term_.Start("/bin/sh", {"-c", command}, dir_.path());
+    }
+    void Expect(const std::string& text, int timeout_ms = kQuick) {
+        EXPECT_TRUE(term_.WaitForText(text, timeout_ms)) << "waiting for: " << text << "\n"
+                                                         << term_.ScreenText();
+    }
+    int Leave() {
+        term_.Send(kEsc);
+        return ExitStatus(term_.WaitForExit(kQuick));
+    }
+    int Status() { return ExitStatus(term_.WaitForExit(kSlow)); }
+
+    TempDir dir_;
+    StandIn sim_{dir_.path()};
+    PtySession term_{100, 40};
+};
+
+TEST_F(ScreenTest, BytesFromAPrintServerAndASequenceShowAsGlyphs) {
+    const std::string answer = "0080" + kFS + "0600" + kFS + kHostile + kFS + "1";
+    ScriptedPrintServer server({{"DC2" + kHostile, answer}, {answer}});
+    dir_.AddFile("hostile.seq", "*" + kFS + kHostile + "\n");
+    Run({"-k", "-c", "127.0.0.1", "-r", std::to_string(server.Port()), "-m", kModel627});
+    Expect("Comando :");
+    term_.Send("1\r");
+    Expect("DC2" + kHostileShown + " ");
+    Expect("Respuesta: [0080∟0600∟" + kHostileShown + "∟1]");
+    term_.Send("D");  // the detail view shows the field itself
+    Expect("= " + kHostileShown);
+    term_.Send(" ");
+    Expect("Comando :");
+    term_.Send("S\r");
+    Expect("Nombre del archivo a reproducir :");
+    term_.Send("hostile.seq\r");
+    Expect("para ejecutar 1 vez :");
+    term_.Send("\r");
+    Expect("Comando  : [*∟" + kHostileShown + "]");
+    Expect("Respuesta: [0080∟0600∟" + kHostileShown + "∟1]");
+    term_.Send(" ");
+    Expect("Comando :");
+    EXPECT_EQ(Leave(), 0);
+    ExpectNothingRaw(term_.Output());
+    // What was sent keeps the real bytes.
+    const std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1], "*" + kFS + kHostile);
+}
+
+TEST_F(ScreenTest, VersionCommandShowsItsCodeAsAGlyphAndAltLetterIsNoEscape) {
+    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627}));
+    Run({"-p", sim_.LinePath(), "-m", kModel627});
+    Expect("Comando :");
+    term_.Send(
+        "\x1b"
+        "a");  // Alt+a: neither ESC nor a letter
+    term_.Send("+\r");
+    Expect("CodOper : 7Fh (ASCII - '⌂')");
+    Expect("Respuesta: [⌂∟");
+    term_.Send(" ");
+    Expect("Comando :");
+    EXPECT_EQ(Leave(), 0);
+    EXPECT_EQ(term_.Output().find('\x7f'), std::string::npos);
+}
+
+TEST_F(ScreenTest, HeaderFollowsASpeedChangeAndShowsARecording) {
+    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627}));
+    Run({"-p", sim_.LinePath(), "-m", kModel627});
+    Expect("  9600 Baudios");
+    term_.Send("/\r");
+    Expect("Nueva Velocidad :");
+    term_.Send("19200\r");
+    Expect("Presione una tecla para continuar...");
+    term_.Send(" ");
+    Expect(" 19200 Baudios");
+    term_.Send("R\r");
+    Expect("Nombre del archivo a grabar :");
+    term_.Send("venta.seq\r");
+    Expect("Grabando secuencia en \"venta.seq\"");
+    Expect("[Grabando venta.seq] Comando :");
+    term_.Send("S\r");  // ends the recording
+    Expect("Secuencia programada.");
+    term_.Send(" ");
+    Expect("Comando :");
+    EXPECT_EQ(term_.ScreenText().find("Grabando"), std::string::npos) << term_.ScreenText();
+    EXPECT_EQ(Leave(), 0);
+}
+
+TEST_F(ScreenTest, PromptsAreWrittenOnceWhenOutputIsAPipe) {
+    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627}));
+    RunThroughShell(kTallyterm + " -p " + sim_.LinePath() + " -m " + kModel627 + " | cat");
+    Expect("Comando :");
+    term_.Send("#xy");
+    term_.Send("z\r");  // a key nothing answers: the menu again
+    term_.Send(kEsc);
+    EXPECT_EQ(ExitStatus(term_.WaitForExit(kQuick)), 0);
+    const std::string& out = term_.Output();
+    std::size_t prompts = 0;
+    for (std::size_t at = out.find("Comando : "); at != std::string::npos;
+         at = out.find("Comando : ", at + 1)) {
+        ++prompts;
+    }
+    EXPECT_EQ(prompts, 2u) << out;  // one per menu, none per key
+    EXPECT_NE(out.find("Comando : #xyz\r\n"), std::string::npos) << out;
+}
+
+TEST_F(ScreenTest, InputThatIsNotATerminalIsRefused) {
+    RunThroughShell(kTallyterm + " -k -c 127.0.0.1 -r 1 -m " + kModel627 + " </dev/null");
+    Expect("la entrada estándar no es una terminal");
+    EXPECT_EQ(Status(), 1);
+}
+
+TEST_F(ScreenTest, UsageTextEndsItsFirstPieceWithTwoEmptyLines) {
+    PtySession tall(100, 120);
+    tall.Start(kTallyterm, {"-u"}, dir_.path());
+    ASSERT_TRUE(tall.WaitForText("modo Epson", kQuick)) << tall.ScreenText();
+    const std::vector<std::string> rows = tall.Rows();
+    std::size_t at = 0;
+    while (at < rows.size() && rows[at] != "Opciones generales :") ++at;
+    ASSERT_LT(at + 3, rows.size()) << tall.ScreenText();
+    EXPECT_EQ(rows[at + 1], "");
+    EXPECT_EQ(rows[at + 2], "");
+    EXPECT_EQ(rows[at + 3].rfind("   -m modelo", 0), 0u) << rows[at + 3];
+}
+
+TEST_F(ScreenTest, EscapeDuringTheSearchLeavesTheShellALineOfItsOwn) {
+    ASSERT_TRUE(sim_.StartLine({"--fault", "silence"}));
+    Run({"-p", sim_.LinePath()});
+    Expect("Buscando controlador fiscal .");
+    term_.Send(kEsc);
+    EXPECT_EQ(Status(), 1);
+    const std::string& out = term_.Output();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), '\n') << out;
+}
+
+TEST_F(ScreenTest, InterruptLeavesTheShellALineOfItsOwn) {
+    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627}));
+    Run({"-p", sim_.LinePath(), "-m", kModel627});
+    Expect("Comando :");
+    term_.SignalForeground(SIGINT);
+    term_.WaitForExit(kQuick);
+    const std::string& out = term_.Output();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), '\n') << out;
+}
+
+struct Refusal {
+    const char* name;
+    // "PORT" stands for a converter's port, "UNUSED" for a port nobody listens on, "FILE" for a
+    // plain file and "HELD" for a line another program holds.
+    std::vector<std::string> args;
+    std::vector<std::string> texts;
+};
+
+class RefusalTest : public ScreenTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusalTest, SaysWhyAndEndsWithStatusOne) {
+    const Refusal& refusal = GetParam();
+    setenv("TALLYLINK_COM9", "/nonexistent/ttyFISCAL9", 1);
+    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627}));
+    TempDir converter_dir;
+    StandIn converter{converter_dir.path()};
+    ASSERT_TRUE(converter.StartTcp({"--model", kVersion627}));
+    const std::string unused = std::to_string(UnusedLoopbackPort());
+    dir_.AddFile("plain.txt", "not a device\n");
+    // Another program holds the line.
+    const int held = open(sim_.LinePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    std::vector<std::string> args;
+    for (std::string a : refusal.args) {
+        if (a == "PORT") a = std::to_string(converter.Port());
+        if (a == "UNUSED") a = unused;
+        if (a == "FILE") a = dir_.path() + "/plain.txt";
+        if (a == "HELD") a = sim_.LinePath();
+        args.push_back(a);
+    }
+    Run(args);
+    EXPECT_EQ(Status(), 1) << term_.ScreenText();
+    close(held);
+    // The whole output: the usage text runs past the screen.
+    std::string out = term_.Output();
+    for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at)) {
+        out.erase(at, 1);
+    }
+    for (std::string text : refusal.texts) {
+        const auto at = text.find("UNUSED");
+        if (at != std::string::npos) text.replace(at, 6, unused);
+        EXPECT_NE(out.find(text), std::string::npos) << "missing: " << text << "\n" << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusalTest,
+    ::testing::Values(
+        Refusal{"MissingDevice",
+                {"-p", "/nonexistent/ttyX", "-m", "627v100"},
+                {"Error abriendo /nonexistent/ttyX\n/nonexistent/ttyX: el dispositivo no existe"}},
+        Refusal{"ComPortNamesItsDevice",
+                {"-p", "9", "-m", "627v100"},
+                {"Error abriendo COM9\n/nonexistent/ttyFISCAL9: el dispositivo no existe"}},
+        Refusal{"NotASerialDevice", {"-p", "FILE", "-m", "627v100"}, {"no es un puerto serie"}},
+        Refusal{"DeviceInUse", {"-p", "HELD", "-m", "627v100"}, {"está en uso por otro programa"}},
+        Refusal{"PortOutOfRange",
+                {"-e", "-c", "127.0.0.1", "-r", "99999", "-m", "627v100"},
+                {"el argumento de -r debe ser un número de 1 a 65535: \"99999\"", "Uso : "}},
+        Refusal{"SpeedWithTrailingLetters",
+                {"-p", "HELD", "-b", "9600x"},
+                {"el argumento de -b debe ser un número", "Uso : "}},
+        Refusal{"SpeedOnATcpLink",
+                {"-e", "-c", "127.0.0.1", "-r", "PORT", "-m", "627v100", "-b", "9600"},
+                {"La velocidad (-b) solo se cambia en un puerto serie"}},
+        Refusal{"RefusedConnectionSaysWhy",
+                {"-e", "-c", "127.0.0.1", "-r", "UNUSED", "-m", "627v100"},
+                {"Socket Error 111 (conexión rechazada: nadie escucha en ese puerto)",
+                 "No se pudo realizar la conexion con 127.0.0.1 (port UNUSED)"}}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+}  // namespace
