@@ -108,9 +108,18 @@ FiscalMachine::Fields FiscalMachine::RunLatin(unsigned char opcode, const Comman
             const bool z = Arg(args, 0) == "Z";
             DayTotals day = day_;
             if (!DailyClose(z)) return {};
-            Amounts sales = day.Sum(DocKind::kFiscal);
-            return {Number4(z ? closes_.back().number : x_number_), Money(sales.total),
-                    Money(sales.iva)};
+            const Amounts sales = day.Sum(DocKind::kFiscal);
+            const std::string number = Number4(z ? closes_.back().number : x_number_);
+            const std::string fiscal = std::to_string(day.Emitted(DocKind::kFiscal));
+            const std::string credit = std::to_string(day.Emitted(DocKind::kCredit));
+            const std::string nonfiscal = std::to_string(day.nonfiscal_emitted);
+            // The counts of the day come before its amounts. The 37000 and the 4700 count
+            // invoices, debit notes and credit notes apart; debit notes are not kept here.
+            if (profile_.id == 58 || profile_.id == 65) {
+                return {number,          fiscal, "0", credit, nonfiscal, Money(sales.total),
+                        Money(sales.iva)};
+            }
+            return {number, fiscal, nonfiscal, Money(sales.total), Money(sales.iva)};
         }
         case 0x59:
             return DateTime();

@@ -138,6 +138,9 @@ class PtyPrinter {
         keep_going_ = keep_going;
         SignalRequests signals;
         if (!Plug()) return 1;
+        // Someone who started the stand-in by hand learns where to point the console.
+        printf("tallysim listening on %s\n", options_.link_path.c_str());
+        fflush(stdout);
         while (!keep_going || keep_going()) {
             if (!Serve(signals)) return 1;
         }

@@ -33,7 +33,9 @@ struct SimConfig {
     // With a profile the status words follow the fiscal state, unless given on the command line.
     bool printer_status_given = false;
     bool fiscal_status_given = false;
-    std::string model = "TALLYSIM";   // model name of the version answer (7Fh)
+    // Model name of the version answer (7Fh): by default a common Argentine printer's, so that
+    // the console started on a plain stand-in identifies it and shows that model's menu.
+    std::string model = "KDX/M-627F V: 01.00";
     bool model_given = false;         // with a profile: replaces the model's own name
     std::string firmware = "1.00";    // second field of the version answer
     std::vector<std::string> fields;  // answer fields of every other command (no profile)

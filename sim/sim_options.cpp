@@ -62,8 +62,9 @@ Printer:
                          follows the state unless given)
   --fiscal-status HEX    fiscal status word of every answer (default 0600; with --printer it
                          follows the state unless given)
-  --model NAME           model name answered to the version request 7Fh (default TALLYSIM;
-                         with --printer the model's own name unless given)
+  --model NAME           model name answered to the version request 7Fh (default
+                         "KDX/M-627F V: 01.00", the 627v100's; with --printer the model's own
+                         name unless given)
   --firmware TEXT        firmware field of the version answer (default 1.00)
   --field TEXT           without --printer: an answer field of every command but the status
                          and version requests (repeatable, in order)

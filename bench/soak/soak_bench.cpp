@@ -148,7 +148,7 @@ bool AnswerFits(const Command& command, int echoed, const std::string& answer,
         case 0x7f:
             return answer == kStatus +
                                  "\x1c"
-                                 "TALLYSIM\x1c"
+                                 "KDX/M-627F V: 01.00\x1c"
                                  "1.00";
         default:
             return answer == kStatus +

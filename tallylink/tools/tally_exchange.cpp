@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codepage.h"
+#include "control_glyphs.h"
 #include "status_words.h"
 #include "tallylink.h"
 
@@ -16,9 +18,10 @@ const char kUsage[] =
     R"(Usage: tally-exchange (--tcp HOST:PORT | --com N | --device PATH) [OPTIONS] [COMMAND...]
 
 Sends each COMMAND (default: the status request "*") to a fiscal printer through the link
-library and prints the result, the answer (field separators shown as '|') and the decoded
-status words. In a command, \xHH stands for the byte HH and \\ for a backslash; for example
-"b\x1cHola" is command b with one field.
+library and prints the result, the answer (control bytes as a code-page-850 console draws
+them: the field separator as a right angle) and the decoded status words. In a command, \xHH
+stands for the byte HH and \\ for a backslash; for example "b\x1cHola" is command b with one
+field.
 
 Options:
   --tcp HOST:PORT    printer behind an Ethernet-to-serial converter
@@ -150,22 +153,12 @@ int ParseOptions(int argc, char** argv, Options& o) {
     return 0;
 }
 
-// Control bytes as \xHH, FS as '|'; bytes from 80h up as \xHH too unless the text is UTF-8 (ANSI
-// mode), where they are letters.
+// An answer or command as the console shows it: control bytes as the glyphs a code-page-850
+// console draws for them (FS "∟", ESC "←"), bytes from 80h up as code page 850 letters unless
+// the text is UTF-8 already (ANSI mode). Nothing from the printer reaches the terminal raw.
 std::string Printable(std::string_view bytes, bool utf8 = false) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (c == 0x1C) {
-            out.push_back('|');
-        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
-    return out;
+    const std::string glyphs = tally::codepage::ControlGlyphs(bytes);
+    return utf8 ? glyphs : tally::codepage::TerminalText(glyphs);
 }
 
 void ShowStatus(const char* title, unsigned short word, const char* (*text)(int)) {

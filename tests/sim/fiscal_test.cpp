@@ -163,7 +163,11 @@ TEST(Fiscal, PanamaAndVenezuelaDocuments) {
     EXPECT_EQ(panama.Run("*"), "0080|3200|0013|0100|00000000|00000000");  // paid
     EXPECT_EQ(panama.Run(Cmd('E')), "0080|0200|00000001");
     EXPECT_EQ(panama.Run("*"), "0080|0200|0002|0000|00000001|00000000");
-    EXPECT_EQ(panama.Run(Cmd('9', {"Z"})), "0080|0200|0001|3.21|0.21");
+    // Report number, fiscal and non-fiscal documents of the day, then sales and taxes: the
+    // console names the fields in this order.
+    EXPECT_EQ(panama.Run(Cmd('9', {"Z"})), "0080|0200|0001|1|0|3.21|0.21");
+    TestPrinter panama_37000("37000pav100");  // counts invoices, debit and credit notes apart
+    EXPECT_EQ(panama_37000.Run(Cmd('9', {"X"})), "0080|0200|0001|0|0|0|0|0.00|0.00");
 
     TestPrinter venezuela("mr300ve");
     EXPECT_EQ(venezuela.Run(Cmd('8')), "0080|0200|00000000|0");

@@ -38,7 +38,7 @@ TEST_F(PrintServerTest, AnswerInTheLayoutOfTheLastAnswer) {
     EXPECT_EQ(client.Receive(),
               "0080\x1c"
               "0600\x1c"
-              "TALLYSIM\x1c"
+              "KDX/M-627F V: 01.00\x1c"
               "1.00");
 }
 

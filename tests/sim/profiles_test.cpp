@@ -113,14 +113,16 @@ TEST(Profiles, CommandLineValuesOverrideTheModel) {
     EXPECT_EQ(printer.Run("\x7f"), "0008|0004|OTRO|1.00");
 }
 
-// Without a model the stand-in answers as it always has.
+// Without a model the stand-in answers with the status words and the given fields.
 TEST(Profiles, GenericStandInKeepsItsAnswers) {
     TestPrinter printer;
     printer.config.fields = {"uno", "dos"};
     EXPECT_EQ(printer.Run("*"), "0080|0600|0000|00000000");
     EXPECT_EQ(printer.Run(Cmd('b', {"x"})), "0080|0600|uno|dos");
     EXPECT_EQ(printer.Run("*"), "0080|0600|0000|00000001");
-    EXPECT_EQ(printer.Run("\x7f"), "0080|0600|TALLYSIM|1.00");
+    // The version answer of a common model, so that the console identifies a plain stand-in.
+    EXPECT_EQ(printer.Run("\x7f"),
+              std::string("0080|0600|") + FindProfile("627v100")->reported + "|1.00");
     EXPECT_EQ(printer.Run("\xa1"), "0080|0600");
 }
 

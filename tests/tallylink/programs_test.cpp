@@ -19,8 +19,8 @@ TEST(Programs, ExchangeThroughTheLibraryWithTallysim) {
                         dir.File("client.out"));
     EXPECT_EQ(client.Wait(), 0);
     std::string out = ReadFile(dir.File("client.out"));
-    EXPECT_NE(out.find("Respuesta: 0080|0600|0000|00000000"), std::string::npos) << out;
-    EXPECT_NE(out.find("Respuesta: 0080|0600|PRUEBA|1.00"), std::string::npos) << out;
+    EXPECT_NE(out.find("Respuesta: 0080∟0600∟0000∟00000000"), std::string::npos) << out;
+    EXPECT_NE(out.find("Respuesta: 0080∟0600∟PRUEBA∟1.00"), std::string::npos) << out;
     EXPECT_NE(out.find("bit  9: Memoria Fiscal inicializada"), std::string::npos) << out;
     // Unloading the library logs the banner.
     std::string text = ReadFile(log);

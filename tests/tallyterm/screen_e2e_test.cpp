@@ -9,6 +9,8 @@
 
 #include <fcntl.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,55 @@ TEST_F(ScreenTest, InterruptLeavesTheShellALineOfItsOwn) {
     const std::string& out = term_.Output();
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.back(), '\n') << out;
+}
+
+// The X report of a Panamanian printer: its counts under the count names, its amounts under the
+// amount names.
+TEST_F(ScreenTest, PanamanianXReportDetailNamesCountsAndAmounts) {
+    ASSERT_TRUE(sim_.StartLine({"--printer", "60880pav100"}));
+    Run({"-p", sim_.LinePath(), "-m", "60880pav100"});
+    Expect("Comando :");
+    term_.Send("8\r");
+    Expect("Cierre X :");
+    term_.Send("X\r");
+    Expect("Presione 'D'");
+    term_.Send("D");
+    Expect("Número de reporte = 0001");
+    Expect("Cantidad de documentos fiscales emitidos = 0");
+    Expect("Cantidad de documentos no fiscales emitidos = 0");
+    Expect("Monto de ventas = 0.00");
+    Expect("Monto de impuestos = 0.00");
+    term_.Send(" ");
+    Expect("Comando :");
+    EXPECT_EQ(Leave(), 0);
+}
+
+// README's "Trying the pieces by hand", as a newcomer types it (with the line in a folder of the
+// test's own): the stand-in says where it listens, tally-exchange gets an answer, and the
+// console identifies the stand-in and shows its menu.
+TEST_F(ScreenTest, ReadmeByHandCommandsWork) {
+    std::ifstream readme_file(std::string(TALLY_SOURCE_DIR) + "/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(readme_file)),
+                             std::istreambuf_iterator<char>());
+    for (const char* command : {"`build/bin/tallysim --pty /tmp/ttyFISCAL`",
+                                "`build/bin/tally-exchange --device /tmp/ttyFISCAL '*'`",
+                                "`build/bin/tallyterm -p /tmp/ttyFISCAL`"}) {
+        EXPECT_NE(readme.find(command), std::string::npos) << command;
+    }
+    const std::string line = dir_.path() + "/ttyFISCAL";
+    const std::string bin = std::string(TALLY_BUILD_DIR) + "/bin/";
+    PtySession sim(100, 10);
+    sim.Start(bin + "tallysim", {"--pty", line});
+    ASSERT_TRUE(sim.WaitForText("tallysim listening on " + line, kQuick)) << sim.ScreenText();
+    PtySession exchange(100, 20);
+    exchange.Start(bin + "tally-exchange", {"--device", line, "*"});
+    EXPECT_EQ(ExitStatus(exchange.WaitForExit(kSlow)), 0) << exchange.ScreenText();
+    EXPECT_NE(exchange.ScreenText().find("Respuesta: 0080∟0600∟"), std::string::npos)
+        << exchange.ScreenText();
+    Run({"-p", line});
+    Expect("Version : KDX/M-627F V: 01.00", kSlow);
+    Expect("Comando :", kSlow);
+    EXPECT_EQ(Leave(), 0);
 }
 
 struct Refusal {
