@@ -473,14 +473,15 @@ int TallytermMain(int argc, char** argv) {
     }
     DiscoveringModel = 0;
 
-    if (start.baud_given && (NetClientMode || NetworkMode)) {
-        // The speed of the serial line behind a converter or a print server is set there.
-        ShowLine(
-            "La velocidad (-b) solo se cambia en un puerto serie: en una conexión TCP la "
-            "fija el conversor o el servidor.\n");
+    if (start.baud_given && SetNewBaud(Version, start.baud, 0) < 0) {
+        if (NetClientMode || NetworkMode) {
+            // The speed of the serial line behind a converter or a print server is set there.
+            ShowLine(
+                "La velocidad (-b) solo se cambia en un puerto serie: en una conexión TCP "
+                "la fija el conversor o el servidor.\n");
+        }
         std::exit(1);
     }
-    if (start.baud_given && SetNewBaud(Version, start.baud, 0) < 0) std::exit(1);
 
     Playing = 0;
     NPages = GetNPages(Version);

@@ -209,6 +209,11 @@ TEST_F(ScreenTest, PanamanianXReportDetailNamesCountsAndAmounts) {
     Expect("Cantidad de documentos no fiscales emitidos = 0");
     Expect("Monto de ventas = 0.00");
     Expect("Monto de impuestos = 0.00");
+    int counts = 0;  // rows that end with a count, not with an amount
+    for (const std::string& row : term_.Rows()) {
+        counts += row.ends_with("emitidos = 0");
+    }
+    EXPECT_EQ(counts, 2) << term_.ScreenText();
     term_.Send(" ");
     Expect("Comando :");
     EXPECT_EQ(Leave(), 0);
