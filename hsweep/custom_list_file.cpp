@@ -1,5 +1,6 @@
 #include "custom_list_file.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -42,7 +43,7 @@ size_t LineOfKey(const std::string& data, const std::string& key) {
 
 void SaveCustomList(const THostList& list, const std::string& path) {
     TIniFile ini;
-    ini.Load(path);
+    ini.LoadForUpdate(path);
     // Count comes first in a new file; it is set again should rows have come or gone meanwhile.
     ini.WriteInteger(kSection, "Count", static_cast<int>(list.Count()));
     size_t count = 0;
@@ -58,16 +59,15 @@ std::optional<std::vector<std::string>> LoadCustomList(const std::string& path) 
     const std::optional<std::string> data = ReadWholeFile(path);
     if (!data) throw EFileError("Cannot read " + path + ": no such file");
     ini.Load(path);
-    const int count = ini.ReadInteger(kSection, "Count").value_or(0);
-    if (count <= 0) return std::nullopt;
-    if (const std::string problem =
-            ScanSizeProblem(static_cast<uint64_t>(count), "the list " + path);
-        !problem.empty()) {
+    // A damaged or hostile Count beyond 64 bits is refused as too large all the same.
+    const uint64_t count = ini.ReadCount(kSection, "Count").value_or(0);
+    if (count == 0) return std::nullopt;
+    if (const std::string problem = ScanSizeProblem(count, "the list " + path); !problem.empty()) {
         throw ELimitError(problem);
     }
     std::vector<std::string> addresses;
     addresses.reserve(static_cast<size_t>(count));
-    for (int i = 1; i <= count; ++i) {
+    for (uint64_t i = 1; i <= count; ++i) {
         const std::string key = std::to_string(i);
         std::string address = ini.Read(kSection, key.c_str()).value_or("0.0.0.0");
         // Every cell of a row is drawn whole and an entry this long is neither an address nor

@@ -12,6 +12,7 @@ class TIcmpEchoProbe : public TEchoProbe {
   public:
     explicit TIcmpEchoProbe(std::unique_ptr<net::IcmpEcho> echo) : echo_(std::move(echo)) {}
     bool Ping(uint32_t address, int timeoutMs) override { return echo_->Ping(address, timeoutMs); }
+    void WakeOn(const TWakeup& stop) override { echo_->WakeOn(stop.ReadDescriptor()); }
 
   private:
     std::unique_ptr<net::IcmpEcho> echo_;

@@ -1,9 +1,10 @@
 #include "ini_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <charconv>
 #include <climits>
+#include <limits>
 
 namespace hsweep {
 
@@ -20,16 +21,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return data.toStdString();
 }
 
-void WriteWholeFile(const std::string& path, const std::string& data) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(data.data(), static_cast<qint64>(data.size())) !=
-            static_cast<qint64>(data.size()) ||
-        !file.commit()) {
-        throw EFileError("Cannot write " + path + ": " + file.errorString().toStdString());
-    }
-}
-
 TIniFile::TIniFile() : ini_(/*IsUtf8=*/false, /*MultiKey=*/false, /*MultiLine=*/false) {
     ini_.SetSpaces(false);
 }
@@ -39,6 +30,14 @@ void TIniFile::Load(const std::string& path) {
     const auto data = ReadWholeFile(path);
     if (!data) return;
     if (ini_.LoadData(*data) < 0) throw EFileError("Cannot read " + path + ": damaged INI file");
+}
+
+void TIniFile::LoadForUpdate(const std::string& path) {
+    if (QFileInfo(QString::fromStdString(path)).isFile()) {
+        Load(path);
+    } else {
+        ini_.Reset();
+    }
 }
 
 void TIniFile::Save(const std::string& path) const {
@@ -53,16 +52,32 @@ std::optional<std::string> TIniFile::Read(const char* section, const char* key) 
     return std::string(value);
 }
 
-std::optional<int> TIniFile::ReadInteger(const char* section, const char* key) const {
-    const auto text = Read(section, key);
+namespace {
+
+// A decimal number with an optional "+"; nullopt when the text is none. Out of range: nullopt,
+// or the largest value when saturate is set.
+template <typename T>
+std::optional<T> ReadDecimal(const std::optional<std::string>& text, bool saturate) {
     if (!text || text->empty()) return std::nullopt;
     const char* begin = text->data();
     const char* end = begin + text->size();
     if (*begin == '+') ++begin;
-    int value = 0;
+    T value = 0;
     const auto [next, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || next != end || begin == end) return std::nullopt;
+    if (begin == end || next != end) return std::nullopt;
+    if (error == std::errc::result_out_of_range && saturate) return std::numeric_limits<T>::max();
+    if (error != std::errc()) return std::nullopt;
     return value;
+}
+
+}  // namespace
+
+std::optional<int> TIniFile::ReadInteger(const char* section, const char* key) const {
+    return ReadDecimal<int>(Read(section, key), /*saturate=*/false);
+}
+
+std::optional<uint64_t> TIniFile::ReadCount(const char* section, const char* key) const {
+    return ReadDecimal<uint64_t>(Read(section, key), /*saturate=*/true);
 }
 
 bool TIniFile::HasSection(const char* section) const {

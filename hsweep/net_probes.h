@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "wakeup.h"
+
 namespace hsweep {
 
 // One ICMP echo facility, owned by one ping worker and used by that thread only.
@@ -18,6 +20,9 @@ class TEchoProbe {
     // One echo request of 56 data bytes, TTL 64; true when the address answered within
     // timeoutMs. Blocks at most about timeoutMs.
     virtual bool Ping(uint32_t address, int timeoutMs) = 0;
+    // From now on a Ping waiting for its reply ends at once, as unanswered, when stop is
+    // signalled (a stopped scan). stop outlives the probe.
+    virtual void WakeOn(const TWakeup& stop) { (void)stop; }
 };
 
 enum class TPortAnswer { Open, Closed, NoAnswer };

@@ -1,5 +1,7 @@
 #include "options_setting.h"
 
+#include <algorithm>
+
 #include "ini_file.h"
 
 namespace hsweep {
@@ -20,9 +22,22 @@ void ReadText(const TIniFile& ini, const char* key, std::string& field) {
     if (const auto value = ini.Read(kOptions, key)) field = *value;
 }
 
+// A hand-edited value beyond what a scan takes is brought to the bound, and the user told.
+void Clamp(const std::string& path, const char* key, int low, int high, int& field,
+           std::vector<std::string>* warnings) {
+    const int clamped = std::clamp(field, low, high);
+    if (clamped == field) return;
+    if (warnings) {
+        warnings->push_back(path + ": \"" + key + "=" + std::to_string(field) + "\" is outside " +
+                            std::to_string(low) + " to " + std::to_string(high) + "; " +
+                            std::to_string(clamped) + " is used");
+    }
+    field = clamped;
+}
+
 }  // namespace
 
-TOptionsSetting LoadSettings(const std::string& path) {
+TOptionsSetting LoadSettings(const std::string& path, std::vector<std::string>* warnings) {
     TIniFile ini;
     ini.Load(path);
     TOptionsSetting settings;
@@ -37,8 +52,11 @@ TOptionsSetting LoadSettings(const std::string& path) {
     ReadText(ini, "EndIP", settings.EndIP);
     ReadInt(ini, kOptions, "Scan Thread", settings.ScanThread);
     if (settings.ScanThread <= 0) settings.ScanThread = 1;
+    Clamp(path, "Scan Thread", 1, kMaxScanThreads, settings.ScanThread, warnings);
     ReadInt(ini, kOptions, "IP Timeout", settings.IPTimeout);
+    Clamp(path, "IP Timeout", 0, kMaxTimeoutMs, settings.IPTimeout, warnings);
     ReadInt(ini, kOptions, "Port Timeout", settings.PortTimeout);
+    Clamp(path, "Port Timeout", 0, kMaxTimeoutMs, settings.PortTimeout, warnings);
     settings.ShowDeadRows = true;
 
     ReadInt(ini, kWindow, "State", settings.Window.State);
@@ -54,7 +72,7 @@ TOptionsSetting LoadSettings(const std::string& path) {
 
 void SaveSettings(const TOptionsSetting& settings, const std::string& path) {
     TIniFile ini;
-    ini.Load(path);
+    ini.LoadForUpdate(path);
     ini.WriteInteger(kOptions, "ShowGridLines", settings.ShowGridLines);
     ini.WriteInteger(kOptions, "Scan Port", settings.ScanPort);
     ini.Write(kOptions, "Port", settings.PortList);

@@ -3,10 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace hsweep {
 
 inline constexpr const char* kDefaultPortList = "21, 22, 23, 24, 25, 79, 80, 110, 119";
+
+// What a scan takes, from "options.ini" and the command line alike: more workers than this
+// only crowd the machine, and a longer wait is a hang to the user.
+inline constexpr int kMaxScanThreads = 1024;
+inline constexpr int kMaxTimeoutMs = 60000;
 
 // Where and how the main window was placed; State 0 means the system reported no state.
 struct TWindowPlacement {
@@ -38,7 +44,10 @@ struct TOptionsSetting {
 
 // Reads the file at path over the defaults; missing keys and values that are not numbers keep
 // their defaults. A missing file gives the defaults; an unreadable one throws EFileError.
-TOptionsSetting LoadSettings(const std::string& path);
+// "Scan Thread" of 0 or less is taken as 1; a thread count above kMaxScanThreads and a time-out
+// outside 0..kMaxTimeoutMs are brought to the nearest bound, each with a line for the user in
+// *warnings (when given).
+TOptionsSetting LoadSettings(const std::string& path, std::vector<std::string>* warnings = nullptr);
 
 // Writes every key of the record into the file at path, keeping its other lines.
 // EFileError when the file cannot be written.

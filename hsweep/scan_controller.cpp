@@ -48,6 +48,11 @@ void TScanController::StartScan() {
     // Threads of an earlier scan still winding down keep their own, stopped, run state.
     run_->Stop();
     run_ = std::make_shared<TScanRun>();
+    try {
+        run_->StopWakeup = std::make_unique<TWakeup>();
+    } catch (const std::system_error&) {
+        // The scan runs all the same; a stop just waits for the replies' time-out.
+    }
     startCount_ = startCount_ == 0 ? 1 : 2;
     SetShowRunning(true);
     localAddress_ = DetectLocalAddress();
@@ -113,6 +118,7 @@ void TScanController::StartWorkers(uint64_t units) {
             view_.ShowError(error.empty() ? "Cannot open an ICMP echo socket" : error);
             return;
         }
+        if (run->StopWakeup) echo->WakeOn(*run->StopWakeup);
         auto worker = std::make_shared<Tmy_scan_ping>(run, std::move(echo), list_, probes_);
         try {
             threads_.Start([this, run, worker] {

@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+
+#include "wakeup.h"
 
 namespace hsweep {
 
@@ -27,10 +30,15 @@ struct TScanRun {
 
     int ActiveWorkers = 0;  // controller thread only
 
+    // Signalled by Stop and never cleared, so that every worker waiting for an echo reply
+    // wakes at once. Null when the system gave no pipe: a stop then waits for the time-out.
+    std::unique_ptr<TWakeup> StopWakeup;
+
     void Stop() {
         Scanning = false;
         InfoStop = true;
         PortStop = true;
+        if (StopWakeup) StopWakeup->Signal();
     }
 };
 

@@ -55,9 +55,11 @@ struct TParser {
 
     // Options that take a value; false with error set when the value is bad.
     bool WithValue(const std::string& name, const std::string& value) {
-        if (name == "--threads") return Number(name, value, 1, 1024, options.Threads);
-        if (name == "--timeout") return Number(name, value, 0, 60000, options.Timeout);
-        if (name == "--port-timeout") return Number(name, value, 0, 60000, options.PortTimeout);
+        if (name == "--threads") return Number(name, value, 1, kMaxScanThreads, options.Threads);
+        if (name == "--timeout") return Number(name, value, 0, kMaxTimeoutMs, options.Timeout);
+        if (name == "--port-timeout") {
+            return Number(name, value, 0, kMaxTimeoutMs, options.PortTimeout);
+        }
         if (name == "--port-workers") return Number(name, value, 1, 1024, options.PortWorkers);
         if (name == "--info-workers") return Number(name, value, 1, 256, options.InfoWorkers);
         if (name == "--ports") {

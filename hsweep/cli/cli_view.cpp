@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "visible_text.h"
+
 namespace hsweep::cli {
 
 TCliView::TCliView(TRangeTexts range, bool customList, bool drawProgress,
@@ -31,7 +33,8 @@ void TCliView::DrawBar() {
     const int position = std::clamp(progress_ ? progress_() : 0, 0, 10000);
     const int filled = position * kWidth / 10000;
     std::fprintf(stderr, "\r[%s%s] %3d%% %s\x1b[K", std::string(filled, '#').c_str(),
-                 std::string(kWidth - filled, '.').c_str(), position / 100, status_.c_str());
+                 std::string(kWidth - filled, '.').c_str(), position / 100,
+                 VisibleText(status_).c_str());
     std::fflush(stderr);
     barDrawn_ = true;
 }

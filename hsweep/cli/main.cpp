@@ -146,8 +146,10 @@ int main(int argc, char** argv) {
     }
     QCoreApplication app(argc, argv);
     try {
-        TOptionsSetting settings =
-            LoadSettings(options->ConfigFile.empty() ? LocateOptionsFile() : options->ConfigFile);
+        std::vector<std::string> warnings;
+        TOptionsSetting settings = LoadSettings(
+            options->ConfigFile.empty() ? LocateOptionsFile() : options->ConfigFile, &warnings);
+        for (const auto& warning : warnings) PrintError("warning: " + warning);
         options->ApplyTo(settings);
         if (settings.ScanPort) {
             if (const std::string problem = PortListProblem(settings.PortList); !problem.empty()) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "text_export.h"
+#include "visible_text.h"
 
 namespace hsweep::cli {
 namespace {
@@ -31,8 +32,11 @@ std::string JsonString(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+// Texts from outside (names from a hosts file, entries of a list) reach a spreadsheet or a
+// terminal with their control bytes shown as marks.
+std::string CsvField(const std::string& raw) {
+    const std::string text = VisibleText(raw);
+    if (text.find_first_of(",\"") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
@@ -123,7 +127,8 @@ bool WriteResults(std::FILE* out, TOutputFormat format, bool aliveOnly, const TH
         }
         case TOutputFormat::Table:
             if (aliveOnly) {
-                forEachPrinted([&](const THostRow& row) { writer += row.Address + "\n"; });
+                forEachPrinted(
+                    [&](const THostRow& row) { writer += VisibleText(row.Address) + "\n"; });
                 break;
             }
             {
@@ -131,7 +136,11 @@ bool WriteResults(std::FILE* out, TOutputFormat format, bool aliveOnly, const TH
                 const size_t width = ExportFieldWidth(list);
                 writer += WithoutTrailingBlanks(ExportHeaderLine(width)) + "\n";
                 forEachPrinted([&](const THostRow& row) {
-                    writer += WithoutTrailingBlanks(ExportRowLine(row, width)) + "\n";
+                    THostRow shown{VisibleText(row.Address), {}, row.Alive};
+                    for (int cell = 0; cell < kCellCount; ++cell) {
+                        shown.Cells[cell] = VisibleText(row.Cells[cell]);
+                    }
+                    writer += WithoutTrailingBlanks(ExportRowLine(shown, width)) + "\n";
                 });
             }
             break;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <string_view>
 
 #include "ini_file.h"
-#include "scan_limits.h"
-
+#include "interval_set.h"
 #include "ip_helpers.h"
+#include "scan_limits.h"
+#include "visible_text.h"
 
 namespace hsweep::cli {
 namespace {
@@ -23,9 +26,13 @@ std::optional<unsigned> SmallNumber(const std::string& text, unsigned high) {
     return value;
 }
 
+// The longest text a target can have: a host name of 253 characters.
+constexpr size_t kLongestTarget = 253;
+
 // Letters, digits, "-" and "." in labels of at most 63 characters, 253 in all.
 bool IsHostName(const std::string& text) {
-    if (text.empty() || text.size() > 253 || text.front() == '.' || text.front() == '-') {
+    if (text.empty() || text.size() > kLongestTarget || text.front() == '.' ||
+        text.front() == '-') {
         return false;
     }
     size_t label = 0;
@@ -48,11 +55,69 @@ bool LooksNumeric(const std::string& text) {
     return text.find_first_not_of("0123456789./-") == std::string::npos;
 }
 
+// The distinct addresses of the targets: an address given twice is held once.
+class TAddressSet {
+  public:
+    void Add(TSpan span) { set_.Add(span.First, span.Last); }
+    uint64_t Count() const { return set_.Count(); }
+    // The span of the lowest addresses; the set is not empty.
+    TSpan Lowest() const {
+        const auto [first, last] = set_.Lowest();
+        return {static_cast<uint32_t>(first), static_cast<uint32_t>(last)};
+    }
+
+    // Ascending, without the addresses that are never pinged (last octet 0 or 255), as a range
+    // sweep leaves them out.
+    std::vector<uint32_t> Expand() const {
+        std::vector<uint32_t> addresses;
+        addresses.reserve(set_.Count());
+        set_.ForEach([&](uint64_t first, uint64_t last) {
+            for (uint64_t a = first; a <= last; ++a) {
+                const uint32_t octet = a & 0xFF;
+                if (octet != 0 && octet != 255) addresses.push_back(static_cast<uint32_t>(a));
+            }
+        });
+        return addresses;
+    }
+
+  private:
+    TIntervalSet set_;
+};
+
+// Everything the targets name, each address and each name once.
+struct TTargetSet {
+    TAddressSet Addresses;
+    std::vector<std::string> Names;              // in the order they came first
+    std::map<std::string, size_t> NameMentions;  // name -> how often it was given
+    size_t SpansGiven = 0;                       // address forms given, duplicates included
+
+    void Add(const TTarget& target) {
+        if (target.Span) {
+            Addresses.Add(*target.Span);
+            ++SpansGiven;
+            return;
+        }
+        if (NameMentions[target.Name]++ == 0) Names.push_back(target.Name);
+    }
+
+    // While files are read: past the limit the reading stops, whatever is still to come.
+    void CheckWhileReading() const {
+        if (Addresses.Count() > kMaxScanAddresses || Names.size() > kMaxScanAddresses) {
+            throw ETargetError("the targets hold more than " + std::to_string(kMaxScanAddresses) +
+                               " distinct addresses or names; at most " +
+                               std::to_string(kMaxScanAddresses) +
+                               " addresses (a /12) can be swept at once");
+        }
+    }
+};
+
+const char* const kBlanks = " \t\r\v\f";
+
 }  // namespace
 
 std::optional<TTarget> ParseTarget(const std::string& text, std::string* error) {
     const auto bad = [&](const std::string& why) -> std::optional<TTarget> {
-        *error = "'" + text + "' " + why;
+        *error = "'" + VisibleQuote(text) + "' " + why;
         return std::nullopt;
     };
     const size_t slash = text.find('/');
@@ -84,115 +149,143 @@ std::optional<TTarget> ParseTarget(const std::string& text, std::string* error) 
     return TTarget{TSpan{*address, *address}, {}};
 }
 
-std::optional<std::vector<std::string>> ReadTargetTexts(std::istream& in, const std::string& where,
-                                                        std::string* error) {
-    std::vector<std::string> texts;
-    std::string line;
-    std::string problems;
-    for (int number = 1; std::getline(in, line); ++number) {
-        line = line.substr(0, line.find('#'));
-        size_t at = 0;
-        while ((at = line.find_first_not_of(" \t\r\v\f", at)) != std::string::npos) {
-            const size_t end = line.find_first_of(" \t\r\v\f", at);
-            const std::string text = line.substr(at, end - at);
-            at = end;
-            std::string why;
-            if (!ParseTarget(text, &why)) {
-                if (!problems.empty()) problems += "\n";
-                problems += where + ":" + std::to_string(number) + ": " + why;
+void TTargetProblems::Add(const std::string& problem) {
+    if (count_++ >= kReportedTargetProblems) return;
+    if (!reported_.empty()) reported_ += "\n";
+    reported_ += problem;
+}
+
+std::string TTargetProblems::Text() const {
+    if (count_ <= kReportedTargetProblems) return reported_;
+    return reported_ + "\n... and " + std::to_string(count_ - kReportedTargetProblems) +
+           " more bad targets";
+}
+
+void ReadTargetFile(std::istream& in, const std::string& where,
+                    const std::function<void(const std::string&, const TTarget&)>& take,
+                    TTargetProblems& problems) {
+    std::string word;  // at most kLongestTarget + 1 characters: the "+ 1" marks it too long
+    size_t line = 1;
+    size_t lineBytes = 0;
+    bool comment = false;
+    const auto endWord = [&] {
+        if (word.empty()) return;
+        const std::string at = where + ":" + std::to_string(line) + ": ";
+        std::string why;
+        if (word.size() > kLongestTarget) {
+            problems.Add(at + "'" + VisibleQuote(word) + "' is too long for a target");
+        } else if (const auto target = ParseTarget(word, &why)) {
+            take(word, *target);
+        } else {
+            problems.Add(at + why);
+        }
+        word.clear();
+    };
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        for (const char c : std::string_view(chunk, static_cast<size_t>(in.gcount()))) {
+            if (c == '\n') {
+                endWord();
+                ++line;
+                lineBytes = 0;
+                comment = false;
                 continue;
             }
-            texts.push_back(text);
+            if (++lineBytes > kMaxTargetLineBytes) {
+                word.clear();
+                problems.Add(where + ":" + std::to_string(line) + ": line longer than " +
+                             std::to_string(kMaxTargetLineBytes) +
+                             " bytes: no list of targets; the rest is not read");
+                return;
+            }
+            if (comment) continue;
+            if (c == '#') {
+                endWord();
+                comment = true;
+            } else if (std::strchr(kBlanks, c) && c != '\0') {
+                endWord();
+            } else if (word.size() <= kLongestTarget) {
+                word += c;
+            }
         }
     }
-    if (!problems.empty()) {
-        *error = problems;
-        return std::nullopt;
-    }
-    return texts;
+    endWord();
 }
 
 TTargetPlan PlanTargets(const std::vector<std::string>& targets,
                         const std::vector<std::string>& files, std::istream& in,
                         const std::function<std::optional<uint32_t>(const std::string&)>& resolve,
                         const std::function<void(const std::string&)>& warn) {
-    std::vector<std::string> texts = targets;
-    for (const auto& file : files) {
-        std::string error;
-        std::optional<std::vector<std::string>> read;
-        if (file == "-") {
-            read = ReadTargetTexts(in, "standard input", &error);
-            if (in.bad()) throw EFileError("Cannot read standard input");
-        } else {
-            std::ifstream stream(file);
-            if (!stream) throw EFileError("Cannot read " + file + ": no such file or no access");
-            read = ReadTargetTexts(stream, file, &error);
-            if (stream.bad()) throw EFileError("Cannot read " + file);
-        }
-        if (!read) throw ETargetError(error);
-        texts.insert(texts.end(), read->begin(), read->end());
-    }
-    std::vector<TSpan> spans;
-    std::map<std::string, std::optional<uint32_t>> resolved;
-    for (const auto& text : texts) {
+    TTargetSet set;
+    for (const auto& text : targets) {
         std::string error;
         const auto target = ParseTarget(text, &error);
         if (!target) throw ETargetError(error);
-        if (target->Span) {
-            spans.push_back(*target->Span);
-            continue;
-        }
-        auto found = resolved.find(target->Name);
-        if (found == resolved.end()) {
-            found = resolved.emplace(target->Name, resolve(target->Name)).first;
-            if (!found->second) warn("cannot resolve '" + target->Name + "': left out");
-        }
-        if (found->second) spans.push_back({*found->second, *found->second});
+        set.Add(*target);
     }
-    if (spans.empty()) throw ETargetError("no target left to sweep");
-    TTargetPlan plan;
     // Two plain addresses alone are the START END form.
-    if (texts.size() == 2 && files.empty() && ParseDottedAddress(texts[0]) &&
-        ParseDottedAddress(texts[1])) {
-        spans = {TSpan{std::min(spans[0].First, spans[1].First),
-                       std::max(spans[0].First, spans[1].First)}};
-        plan.Start = texts[0];
-        plan.End = texts[1];
+    if (targets.size() == 2 && files.empty() && ParseDottedAddress(targets[0]) &&
+        ParseDottedAddress(targets[1])) {
+        const uint32_t a = *ParseDottedAddress(targets[0]);
+        const uint32_t b = *ParseDottedAddress(targets[1]);
+        const TSpan range{std::min(a, b), std::max(a, b)};
+        if (const std::string problem = ScanSizeProblem(range.Size(), "the range");
+            !problem.empty()) {
+            throw ETargetError(problem);
+        }
+        return TTargetPlan{true, targets[0], targets[1], {}};
     }
-    uint64_t total = 0;
-    for (const auto& span : spans) total += span.Size();
-    const std::string what = spans.size() == 1 ? "the range" : "the targets";
-    if (const std::string problem = ScanSizeProblem(total, what); !problem.empty()) {
+    if (const std::string problem = ScanSizeProblem(
+            set.Addresses.Count(), targets.size() == 1 ? "the range" : "the targets");
+        !problem.empty()) {
         throw ETargetError(problem);
     }
-    if (!plan.Start.empty()) return plan;
-    if (spans.size() == 1) {
-        plan.Start = NumToIPStr(spans[0].First);
-        plan.End = NumToIPStr(spans[0].Last);
+    TTargetProblems problems;
+    const auto take = [&set](const std::string&, const TTarget& target) {
+        set.Add(target);
+        set.CheckWhileReading();
+    };
+    for (const auto& file : files) {
+        if (file == "-") {
+            ReadTargetFile(in, "standard input", take, problems);
+            if (in.bad()) throw EFileError("Cannot read standard input");
+            continue;
+        }
+        std::ifstream stream(file, std::ios::binary);
+        if (!stream) throw EFileError("Cannot read " + file + ": no such file or no access");
+        ReadTargetFile(stream, file, take, problems);
+        if (stream.bad()) throw EFileError("Cannot read " + file);
+    }
+    if (!problems.Empty()) throw ETargetError(problems.Text());
+
+    for (const auto& name : set.Names) {
+        const auto address = resolve(name);
+        if (!address) {
+            warn("cannot resolve '" + name + "': left out");
+            continue;
+        }
+        set.Addresses.Add({*address, *address});
+        set.SpansGiven += set.NameMentions[name];
+    }
+    if (set.SpansGiven == 0) throw ETargetError("no target left to sweep");
+    const std::string what = set.SpansGiven == 1 ? "the range" : "the targets";
+    if (const std::string problem = ScanSizeProblem(set.Addresses.Count(), what);
+        !problem.empty()) {
+        throw ETargetError(problem);
+    }
+    TTargetPlan plan;
+    if (set.SpansGiven == 1) {
+        const TSpan range = set.Addresses.Lowest();
+        plan.Start = NumToIPStr(range.First);
+        plan.End = NumToIPStr(range.Last);
         return plan;
     }
     plan.IsRange = false;
-    plan.Addresses = ExpandSpans(spans);
+    plan.Addresses = set.Addresses.Expand();
     if (plan.Addresses.empty()) throw ETargetError("no target left to sweep");
     plan.Start = NumToIPStr(plan.Addresses.front());
     plan.End = NumToIPStr(plan.Addresses.back());
     return plan;
-}
-
-std::vector<uint32_t> ExpandSpans(const std::vector<TSpan>& spans) {
-    std::vector<uint32_t> addresses;
-    uint64_t total = 0;
-    for (const auto& span : spans) total += span.Size();
-    addresses.reserve(total);
-    for (const auto& span : spans) {
-        for (uint64_t a = span.First; a <= span.Last; ++a) {
-            const uint32_t octet = a & 0xFF;
-            if (octet != 0 && octet != 255) addresses.push_back(static_cast<uint32_t>(a));
-        }
-    }
-    std::sort(addresses.begin(), addresses.end());
-    addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
-    return addresses;
 }
 
 }  // namespace hsweep::cli

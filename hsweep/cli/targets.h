@@ -37,10 +37,32 @@ struct TTarget {
 // nor a host name ("10.0.0.1/33", "10.0.0.300", "a b").
 std::optional<TTarget> ParseTarget(const std::string& text, std::string* error);
 
-// The targets of an address file, in order; the texts of bad lines go to *error as
-// "where:line: reason", and the result is then nullopt.
-std::optional<std::vector<std::string>> ReadTargetTexts(std::istream& in, const std::string& where,
-                                                        std::string* error);
+// Address files are read one word at a time, in constant memory whatever their size.
+// A word longer than any target can be is reported and skipped; a line longer than
+// kMaxTargetLineBytes ends the reading of its file (what follows is no list of targets).
+inline constexpr size_t kMaxTargetLineBytes = size_t{1} << 20;
+// Bad targets reported in full; the rest are counted.
+inline constexpr size_t kReportedTargetProblems = 20;
+
+// The bad targets of a run: the first kReportedTargetProblems as "where:line: reason", then a
+// count of the others.
+class TTargetProblems {
+  public:
+    void Add(const std::string& problem);
+    bool Empty() const { return count_ == 0; }
+    // One line per reported problem, and "... and N more bad targets" after them.
+    std::string Text() const;
+
+  private:
+    std::string reported_;
+    size_t count_ = 0;
+};
+
+// Reads the targets of an address file in order, handing each good one (its text and what it
+// denotes) to take; bad words go to problems as "where:line: reason".
+void ReadTargetFile(std::istream& in, const std::string& where,
+                    const std::function<void(const std::string&, const TTarget&)>& take,
+                    TTargetProblems& problems);
 
 // What one run sweeps: a range (one target) or a list of addresses (several targets or
 // files).
@@ -57,15 +79,13 @@ class ETargetError : public std::runtime_error {
 };
 
 // Reads the files ("-" is in), resolves each distinct name once through resolve (names that
-// do not resolve are told to warn and left out) and joins the targets. EFileError when a file
-// cannot be read; ETargetError as above.
+// do not resolve are told to warn and left out) and joins the targets. An address given twice
+// counts once toward the limit, and the reading stops as soon as the distinct addresses are
+// beyond it, so neither a flood of duplicates nor one of distinct addresses grows without
+// bound. EFileError when a file cannot be read; ETargetError as above.
 TTargetPlan PlanTargets(const std::vector<std::string>& targets,
                         const std::vector<std::string>& files, std::istream& in,
                         const std::function<std::optional<uint32_t>(const std::string&)>& resolve,
                         const std::function<void(const std::string&)>& warn);
-
-// The addresses of the spans, in ascending order, each once, without the addresses that are
-// never pinged (last octet 0 or 255), as a range sweep leaves them out.
-std::vector<uint32_t> ExpandSpans(const std::vector<TSpan>& spans);
 
 }  // namespace hsweep::cli

@@ -76,7 +76,11 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainW
     QString loadError;
     try {
         settingsPath_ = LocateOptionsFile();
-        settings_ = LoadSettings(settingsPath_);
+        std::vector<std::string> warnings;
+        settings_ = LoadSettings(settingsPath_, &warnings);
+        // Values brought within their bounds: the user learns which once the window is up.
+        for (const auto& warning : warnings)
+            loadError += (loadError.isEmpty() ? "" : "\n") + Q(warning);
     } catch (const EFileError& error) {
         // The defaults serve this session; the user learns why once the window is up.
         loadError = Q(error.what());

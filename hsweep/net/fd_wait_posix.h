@@ -6,7 +6,8 @@
 namespace hsweep::net {
 
 // Waits until fd reports one of events (poll flags) or the deadline passes; a signal does not
-// end the wait. Returns the reported flags, 0 when the deadline passed, -1 on error.
-int WaitForEvents(int fd, short events, const Deadline& deadline);
+// end the wait, a readable wake descriptor (when not -1) does. Returns the reported flags, 0
+// when the deadline passed or the wake came, -1 on error.
+int WaitForEvents(int fd, short events, const Deadline& deadline, int wake = -1);
 
 }  // namespace hsweep::net

@@ -34,6 +34,10 @@ class IcmpEcho {
     // and only collects a reply that is already there.
     virtual bool Ping(uint32_t addr_host_order, int timeout_ms) = 0;
 
+    // A descriptor that, once readable, ends every wait of Ping at once (unanswered); -1: none.
+    // It is only watched, never read.
+    virtual void WakeOn(int descriptor) = 0;
+
     // True when this instance uses a raw socket (the unprivileged kind was not allowed).
     virtual bool IsRaw() const = 0;
 

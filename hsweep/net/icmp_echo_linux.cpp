@@ -78,6 +78,7 @@ class SocketIcmpEcho final : public IcmpEcho {
     ~SocketIcmpEcho() override { close(fd_); }
 
     bool IsRaw() const override { return raw_; }
+    void WakeOn(int descriptor) override { wake_ = descriptor; }
 
     bool Ping(uint32_t addr_host_order, int timeout_ms) override {
         const Deadline deadline(timeout_ms);
@@ -85,7 +86,7 @@ class SocketIcmpEcho final : public IcmpEcho {
         if (!Send(addr_host_order, sequence)) return false;
         for (;;) {
             if (DrainReplies(addr_host_order, sequence)) return true;
-            if (WaitForEvents(fd_, POLLIN, deadline) <= 0) return false;
+            if (WaitForEvents(fd_, POLLIN, deadline, wake_) <= 0) return false;
         }
     }
 
@@ -153,6 +154,7 @@ class SocketIcmpEcho final : public IcmpEcho {
     bool raw_;
     uint16_t identifier_;
     uint16_t sequence_ = 0;
+    int wake_ = -1;
     uint8_t request_[kRequestBytes];
     uint8_t reply_[kReplyBufferBytes];
 };

@@ -81,6 +81,8 @@ TEST(HsweepCli, BadArgumentsExitWithTwoAndSayWhy) {
     WriteWholeFile(config.toStdString(), "[Options]\nScan Port=1\nPort=" + sixtyRanges + "\n");
     const QString huge = folder.path() + "/huge.lst";
     WriteWholeFile(huge.toStdString(), "[IP List]\nCount=16777216\n");
+    const QString hugeCount = folder.path() + "/count.lst";
+    WriteWholeFile(hugeCount.toStdString(), "[IP List]\nCount=99999999999\n");
     const QString badFile = folder.path() + "/hosts.txt";
     WriteWholeFile(badFile.toStdString(), "# lab\n10.0.0.1\n\n10.0.0.999  # typo\n");
     struct Case {
@@ -100,6 +102,8 @@ TEST(HsweepCli, BadArgumentsExitWithTwoAndSayWhy) {
         {{"10.0.0.0/11"}, "holds 2097152 addresses"},
         {{"10.0.0.0/12", "10.16.0.0/32"}, "the targets holds 1048577 addresses"},
         {{"--list", huge}, "holds 16777216 addresses; at most 1048576"},
+        {{"--list", hugeCount}, "holds 99999999999 addresses; at most 1048576"},
+        {{"-f", "/dev/zero"}, "/dev/zero:1: line longer than 1048576 bytes"},
         {{"-f", badFile}, "hosts.txt:4: '10.0.0.999' is not"},
         {{"-f", "-"}, "standard input:1: 'nonsense!' is not"},
         {{"--ports", longPorts, "10.0.0.1"}, "--ports: The port list holds more than 65536"},
@@ -119,6 +123,46 @@ TEST(HsweepCli, BadArgumentsExitWithTwoAndSayWhy) {
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
+    }
+}
+
+// Junk of any size on standard input: exit 2 with a bounded report, in bounded memory (a limit
+// the test sets; under a sanitizer its shadow memory would not fit).
+TEST(HsweepCli, JunkTargetsEndWithTwoInBoundedMemory) {
+    std::string junk;
+    for (int i = 0; i < 2000000; ++i) junk += i % 7 ? "junk!  " : "\x1b[2J\n";
+    QStringList arguments = {"-c", "ulimit -v 200000 && exec \"$0\" \"$@\"",
+                             TALLY_BUILD_DIR "/bin/hsweep-cli", "-f", "-"};
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    arguments[1] = "exec \"$0\" \"$@\"";
+#endif
+    QProcess process;
+    process.start("/bin/sh", arguments);
+    process.write(QByteArray::fromStdString(junk));
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 2) << err.substr(0, 300);
+    EXPECT_LT(err.size(), 4000u);
+    EXPECT_NE(err.find("standard input:1: '\u241b[2J' is not"), std::string::npos) << err;
+    EXPECT_NE(err.find("standard input:2: 'junk!' is not"), std::string::npos) << err;
+    EXPECT_NE(err.find("... and 1999980 more bad targets"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << "a control byte reached the terminal";
+}
+
+// Settings of "options.ini" beyond their bounds are told before anything else happens.
+TEST(HsweepCli, SettingsBeyondTheirBoundsAreToldAsWarnings) {
+    QTemporaryDir folder;
+    const QString config = folder.path() + "/options.ini";
+    WriteWholeFile(config.toStdString(), "[Options]\nScan Thread=2147483647\nIP Timeout=-3\n");
+    const TRun run = RunCli({"--config", config, "-f", "-"}, "nonsense!\n");
+    EXPECT_EQ(run.status, 2);
+    for (const std::string& told :
+         {"warning: " + config.toStdString() +
+              ": \"Scan Thread=2147483647\" is outside 1 to 1024; 1024 is used",
+          "warning: " + config.toStdString() + ": \"IP Timeout=-3\" is outside 0 to 60000"}) {
+        EXPECT_NE(run.err.find(told), std::string::npos) << run.err;
     }
 }
 

@@ -97,8 +97,15 @@ TEST_F(FilesTest, LoadingAListFillsMissingKeysAndRefusesWhatCannotBeLoaded) {
         Write("nothing.lst", nothing);
         EXPECT_EQ(LoadCustomList(PathOf("nothing.lst")), std::nullopt) << nothing;
     }
-    Write("huge.lst", "[IP List]\nCount=2000000000\n");
-    EXPECT_THROW(LoadCustomList(PathOf("huge.lst")), ELimitError);
+    for (const char* count : {"2000000000", "99999999999", "999999999999999999999999"}) {
+        Write("huge.lst", std::string("[IP List]\nCount=") + count + "\n");
+        try {
+            LoadCustomList(PathOf("huge.lst"));
+            ADD_FAILURE() << count;
+        } catch (const ELimitError& error) {
+            EXPECT_NE(std::string(error.what()).find("; at most 1048576"), std::string::npos);
+        }
+    }
     // A few bytes must not make millions of rows of "0.0.0.0".
     Write("big.lst", "[IP List]\nCount=" + std::to_string(kMaxScanAddresses + 1) + "\n");
     try {
@@ -180,6 +187,31 @@ TEST_F(FilesTest, SettingsValuesAreReadAsTheWindowReadsThem) {
         EXPECT_EQ(settings.ScanPort, c.scanPort) << c.line;
         EXPECT_EQ(settings.IPTimeout, c.ipTimeout) << c.line;
     }
+}
+
+// Values past what a scan takes are brought to the bound, each with a warning; values within
+// them are kept as they are.
+TEST_F(FilesTest, SettingsBeyondTheirBoundsAreClampedWithAWarning) {
+    Write("options.ini",
+          "[Options]\nScan Thread=2147483647\nIP Timeout=2147483647\nPort Timeout=-7\n");
+    std::vector<std::string> warnings;
+    TOptionsSetting settings = LoadSettings(PathOf("options.ini"), &warnings);
+    EXPECT_EQ(settings.ScanThread, 1024);
+    EXPECT_EQ(settings.IPTimeout, 60000);
+    EXPECT_EQ(settings.PortTimeout, 0);
+    const std::string file = PathOf("options.ini");
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  file + ": \"Scan Thread=2147483647\" is outside 1 to 1024; 1024 is used",
+                  file + ": \"IP Timeout=2147483647\" is outside 0 to 60000; 60000 is used",
+                  file + ": \"Port Timeout=-7\" is outside 0 to 60000; 0 is used"}));
+
+    Write("options.ini", "[Options]\nScan Thread=1024\nIP Timeout=60000\nPort Timeout=0\n");
+    warnings.clear();
+    settings = LoadSettings(PathOf("options.ini"), &warnings);
+    EXPECT_EQ(settings.ScanThread, 1024);
+    EXPECT_EQ(settings.IPTimeout, 60000);
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(FilesTest, SettingsSaveKeepsNamesAndOtherLinesAndReadsBack) {

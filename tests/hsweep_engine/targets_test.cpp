@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "ini_file.h"
 #include "ip_helpers.h"
+#include "scan_limits.h"
 
 namespace hsweep::cli {
 namespace {
@@ -55,24 +57,58 @@ TEST(Targets, TextsThatAreNoTarget) {
     }
 }
 
-TEST(Targets, AddressFilesSkipCommentsAndBlanks) {
-    std::istringstream file(
-        "# the lab\n"
-        "\n"
-        "10.0.0.1   10.0.0.2\t# two on a line\n"
-        "   \r\n"
-        "printer.lan\r\n"
-        "10.0.1.0/30#no blank before the comment\n");
-    std::string error;
-    const auto texts = ReadTargetTexts(file, "lab.txt", &error);
-    ASSERT_TRUE(texts) << error;
-    EXPECT_EQ(*texts,
-              (std::vector<std::string>{"10.0.0.1", "10.0.0.2", "printer.lan", "10.0.1.0/30"}));
+// The texts of the good targets of a file; its problems in *problems.
+std::vector<std::string> ReadFile(const std::string& content, TTargetProblems* problems) {
+    std::istringstream file(content);
+    std::vector<std::string> texts;
+    ReadTargetFile(
+        file, "lab.txt", [&](const std::string& text, const TTarget&) { texts.push_back(text); },
+        *problems);
+    return texts;
+}
 
-    std::istringstream bad("10.0.0.1\n10.0.0.300\nok\n1.2.3\n");
-    EXPECT_FALSE(ReadTargetTexts(bad, "bad.txt", &error));
-    EXPECT_NE(error.find("bad.txt:2: '10.0.0.300'"), std::string::npos) << error;
-    EXPECT_NE(error.find("bad.txt:4: '1.2.3'"), std::string::npos) << error;
+TEST(Targets, AddressFilesSkipCommentsAndBlanks) {
+    TTargetProblems problems;
+    EXPECT_EQ(ReadFile("# the lab\n"
+                       "\n"
+                       "10.0.0.1   10.0.0.2\t# two on a line\n"
+                       "   \r\n"
+                       "printer.lan\r\n"
+                       "10.0.1.0/30#no blank before the comment",
+                       &problems),
+              (std::vector<std::string>{"10.0.0.1", "10.0.0.2", "printer.lan", "10.0.1.0/30"}));
+    EXPECT_TRUE(problems.Empty()) << problems.Text();
+
+    ReadFile("10.0.0.1\n10.0.0.300\nok\n1.2.3\n", &problems);
+    EXPECT_NE(problems.Text().find("lab.txt:2: '10.0.0.300'"), std::string::npos)
+        << problems.Text();
+    EXPECT_NE(problems.Text().find("lab.txt:4: '1.2.3'"), std::string::npos) << problems.Text();
+}
+
+// Junk of any size costs a bounded message: words longer than a target are cut, control bytes
+// are shown as marks, twenty problems are told and the others counted, and a line beyond the
+// bound ends the reading.
+TEST(Targets, JunkGivesABoundedReport) {
+    TTargetProblems problems;
+    std::string junk = std::string(5000, 'x') +
+                       " \x1b[2J\x07"
+                       "bell\n";
+    for (int i = 0; i < 100000; ++i) junk += "bad! ";
+    ReadFile(junk, &problems);
+    const std::string text = problems.Text();
+    EXPECT_NE(text.find("lab.txt:1: '" + std::string(40, 'x') + "...' is too long for a target"),
+              std::string::npos)
+        << text.substr(0, 200);
+    EXPECT_NE(text.find("'\u241b[2J\u2407bell'"), std::string::npos) << text.substr(0, 200);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_NE(text.find("\n... and 99982 more bad targets"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
+
+    TTargetProblems endless;
+    const std::string zeros(kMaxTargetLineBytes + 10, '\0');
+    EXPECT_TRUE(ReadFile(zeros + "\n10.0.0.1\n", &endless).empty());
+    EXPECT_NE(endless.Text().find("lab.txt:1: line longer than 1048576 bytes"), std::string::npos)
+        << endless.Text();
 }
 
 class PlanTest : public ::testing::Test {
@@ -145,7 +181,7 @@ TEST_F(PlanTest, RefusedTargets) {
         {{"nowhere"}, {}, "", "no target left to sweep"},
         {{"0.0.0.0/0"}, {}, "", "the range holds 4294967296 addresses; at most 1048576"},
         {{"0.0.0.0", "255.255.255.255"}, {}, "", "holds 4294967296 addresses"},
-        {{"10.0.0.0/12", "10.0.0.0/12"}, {}, "", "the targets holds 2097152"},
+        {{"10.0.0.0/12", "10.16.0.0/12"}, {}, "", "the targets holds 2097152"},
         {{}, {"-"}, "\n# nothing but comments\n", "no target left to sweep"},
         {{}, {"-"}, "10.0.0.1\nbad!\n", "standard input:2: 'bad!'"},
         {{"10.0.0.0", "10.0.0.255", "10.0.1.0"}, {}, "", "no target left"},
@@ -159,6 +195,24 @@ TEST_F(PlanTest, RefusedTargets) {
         }
     }
     EXPECT_THROW(Plan({}, {"/nonexistent/targets.txt"}), EFileError);
+}
+
+// An address given again counts once toward the limit, however often it comes; distinct
+// addresses beyond the limit stop the reading there.
+TEST_F(PlanTest, DuplicatesCountOnceTowardTheLimit) {
+    std::string again;
+    for (int i = 0; i < 1000; ++i) again += "10.0.0.1\n10.15.255.254 10.0.0.0/12\n";
+    const TTargetPlan plan = Plan({"10.0.0.0/12", "10.0.0.1"}, {"-"}, again);
+    EXPECT_EQ(plan.Addresses.size(), kMaxScanAddresses - 2 * 4096);  // less .0 and .255
+
+    try {
+        Plan({}, {"-"}, "10.0.0.0/13\n10.8.0.0/13\n10.16.0.0/31\n" + again + "junk!\n");
+        ADD_FAILURE() << "more than a /12 was taken";
+    } catch (const ETargetError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "the targets hold more than 1048576 distinct addresses or names; at most "
+                  "1048576 addresses (a /12) can be swept at once");
+    }
 }
 
 }  // namespace

@@ -709,6 +709,31 @@ class MainWindowTest : public QObject {
         Open();
         QTRY_VERIFY(window_->isMaximized());
     }
+
+    // Values of "options.ini" beyond what a scan takes are brought within bounds, and the user
+    // is told which; the file then keeps the bounded values.
+    void SettingsBeyondTheirBoundsAreBroughtWithin() {
+        QString notice;
+        {
+            // The notice comes up with the window: it, not the window, is the active one then.
+            folders_->WriteOptions(
+                "[Options]\nScan Thread=2147483647\nIP Timeout=-1\n"
+                "Port Timeout=99999\n");
+            TModalAnswer answer(PressButton(QMessageBox::Ok, &notice));
+            window_ = std::make_unique<TfrmMain>();
+            window_->show();
+            QTRY_VERIFY(answer.Done());
+        }
+        for (const char* told : {"\"Scan Thread=2147483647\" is outside 1 to 1024; 1024 is used",
+                                 "\"IP Timeout=-1\" is outside 0 to 60000; 0 is used",
+                                 "\"Port Timeout=99999\" is outside 0 to 60000; 60000 is used"}) {
+            QVERIFY2(notice.contains(told), qPrintable(notice));
+        }
+        window_->close();
+        const QString stored = folders_->ReadOptions();
+        QVERIFY2(stored.contains("Scan Thread=1024") && stored.contains("IP Timeout=0"),
+                 qPrintable(stored));
+    }
 };
 
 }  // namespace hsweep::gui

@@ -3,7 +3,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <linux/if_packet.h>
+#include <net/ethernet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +68,53 @@ std::map<std::string, Row> ParseRows(const std::string& json) {
     }
     return rows;
 }
+
+// Watches the peer's side of the link for the scanner's echo requests: a frame the peer only
+// passes by (it forwards nothing), seen before the kernel drops it.
+class EchoRequestWatch {
+  public:
+    explicit EchoRequestWatch(const std::string& netns) {
+        ScopedNetns inside(netns);
+        if (!inside.ok()) return;
+        fd_ = socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_IP));
+        sockaddr_ll link{};
+        link.sll_family = AF_PACKET;
+        link.sll_protocol = htons(ETH_P_IP);
+        link.sll_ifindex = static_cast<int>(if_nametoindex(kPeerInterface));
+        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&link), sizeof link) != 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~EchoRequestWatch() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+
+    // True once an echo request to `to` went by within timeout_ms.
+    bool Await(uint32_t to, int timeout_ms) {
+        const auto give_up =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+        unsigned char packet[2048];
+        while (std::chrono::steady_clock::now() < give_up) {
+            pollfd watch{fd_, POLLIN, 0};
+            if (poll(&watch, 1, 100) <= 0) continue;
+            const ssize_t n = recv(fd_, packet, sizeof packet, 0);
+            if (n < 28) continue;
+            const size_t header = size_t{packet[0] & 0x0Fu} * 4;
+            const uint32_t destination = uint32_t{packet[16]} << 24 | uint32_t{packet[17]} << 16 |
+                                         uint32_t{packet[18]} << 8 | packet[19];
+            if (packet[9] == IPPROTO_ICMP && destination == to && static_cast<size_t>(n) > header &&
+                packet[header] == 8) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    int fd_ = -1;
+};
 
 class CliSweepTest : public NamespaceTest {
   protected:
@@ -226,6 +282,39 @@ TEST_F(CliSweepTest, SigtermPrintsWhatWasFound) {
     EXPECT_EQ(rows["127.0.0.1"].at("port").rfind(std::to_string(first), 0), 0u) << json;
 }
 
+// Ctrl+C while every worker waits for a silent host's reply: the waits end at once instead of
+// lasting their minute.
+TEST_F(CliSweepTest, InterruptEndsAWaitingPingAtOnce) {
+    EchoRequestWatch watch(network().peer());
+    ASSERT_TRUE(watch.ok());
+    RunningProgram scanner = StartProgram(
+        Command({"--json", "10.202.0.5", "10.202.0.6", "--only-ip", "--timeout", "60000"}));
+    ASSERT_GT(scanner.pid, 0);
+    const bool waiting = watch.Await(kSilentAddress, 30000);
+    const auto interrupted = std::chrono::steady_clock::now();
+    kill(scanner.pid, SIGINT);
+    std::string json;
+    const int status = FinishProgram(scanner, &json);
+    const auto took = std::chrono::steady_clock::now() - interrupted;
+    ASSERT_TRUE(waiting) << "no echo request went out";
+    EXPECT_LT(took, std::chrono::seconds(30)) << "the scanner waited for the time-out";
+    EXPECT_EQ(status, 1) << json;
+    EXPECT_NE(json.find("\"stopped\":true"), std::string::npos) << json;
+}
+
+// A name with control bytes in the hosts file reaches the terminal and the CSV as visible marks.
+TEST_F(CliSweepTest, HostNamesReachTheOutputWithoutControlBytes) {
+    KeepNamesInside();
+    ASSERT_TRUE(network().WriteScannerEtc("hosts", "10.201.0.2 evil\x1b[2J\x07name\n"));
+    for (const char* format : {"--csv", "--no-only-ip"}) {
+        std::string output;
+        EXPECT_EQ(0, RunProgram(Command({format, "10.201.0.2", "--timeout", "1000"}), &output));
+        EXPECT_NE(output.find("evil\u241b[2J\u2407name"), std::string::npos) << output;
+        EXPECT_EQ(output.find('\x1b'), std::string::npos) << format;
+        EXPECT_EQ(output.find('\x07'), std::string::npos) << format;
+    }
+}
+
 // A custom list whose more than ten hosts all answer is swept again by the first-scan repeat,
 // and keeps its rows.
 TEST_F(CliSweepTest, CustomListOfLiveHostsKeepsItsRows) {
@@ -296,8 +385,8 @@ TEST_F(CliSweepTest, OverridesOfTheStoredSettings) {
     EXPECT_EQ("", rows["127.0.0.1"]["workgroup_name"]);
     EXPECT_EQ(std::to_string(open), rows["127.0.0.1"]["port"]);
 
-    rows = Sweep({"--config", config, "127.0.0.1/32", "10.202.0.5", "--timeout", "300", "--no-only-ip",
-                  "--no-hide-dead", "--no-ports", "--alive"});
+    rows = Sweep({"--config", config, "127.0.0.1/32", "10.202.0.5", "--timeout", "300",
+                  "--no-only-ip", "--no-hide-dead", "--no-ports", "--alive"});
     EXPECT_EQ(rows.size(), 1u) << "--alive prints only the host that answered: " << output_;
     EXPECT_NE(output_.find("\"count\":1,\"alive\":1"), std::string::npos) << output_;
     EXPECT_EQ("N/A", rows["127.0.0.1"]["workgroup_name"]);
