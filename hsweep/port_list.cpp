@@ -1,7 +1,11 @@
 #include "port_list.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
 #include <unordered_set>
+
+#include "interval_set.h"
 
 namespace hsweep {
 namespace {
@@ -17,15 +21,33 @@ std::optional<uint64_t> ValueOf(const std::string& digits) {
     return value;
 }
 
+bool IsPlainDecimal(const std::string& digits) {
+    return digits.size() == 1 || digits.front() != '0';
+}
+
+// Builds the list as runs. A range of 65536 ports costs a walk over the gaps between the
+// values listed already, not a lookup per port.
 class TPortListBuilder {
   public:
     // Set once an entry beyond kMaxPortEntries was refused.
     bool Overflowed() const { return overflowed_; }
 
+    // Listed already when the same text was listed as a single number, or when a range listed
+    // its value (a range lists plain decimal texts only).
     void AddSingle(const std::string& digits) {
         const auto value = ValueOf(digits);
-        if (!value || texts_.count(digits)) return;
-        Add(digits, *value);
+        if (!value || singleTexts_.count(digits) ||
+            (IsPlainDecimal(digits) && rangeValues_.Contains(*value))) {
+            return;
+        }
+        if (count_ >= kMaxPortEntries) {
+            overflowed_ = true;
+            return;
+        }
+        singleTexts_.insert(digits);
+        values_.Add(*value, *value);
+        ++count_;
+        runs_.push_back({*value, 1, digits});
     }
 
     void AddRange(const std::string& fromDigits, const std::string& toDigits) {
@@ -34,27 +56,35 @@ class TPortListBuilder {
         if (!from || !to) return;
         if (*from > *to) std::swap(from, to);
         const uint64_t last = std::min(*to, *from + kMaxRangeValues - 1);
-        for (uint64_t port = *from; port <= last && !overflowed_; ++port) {
-            if (!values_.count(port)) Add(std::to_string(port), port);
-        }
+        // Each value no listed entry has, in order: the gaps between the listed values.
+        values_.ForEachGap(*from, last, [&](uint64_t first, uint64_t gapLast) {
+            const uint64_t room = kMaxPortEntries - count_;
+            if (room == 0) {
+                overflowed_ = true;
+                return false;
+            }
+            const uint64_t end = std::min(gapLast, first + room - 1);
+            AddRun(first, end);
+            overflowed_ = end < gapLast;
+            return !overflowed_;
+        });
+        values_.Add(*from, last);
     }
 
-    std::vector<std::string> Take() { return std::move(entries_); }
+    std::vector<TPortRun> Take() { return std::move(runs_); }
 
   private:
-    void Add(const std::string& text, uint64_t value) {
-        if (entries_.size() >= kMaxPortEntries) {
-            overflowed_ = true;
-            return;
-        }
-        entries_.push_back(text);
-        texts_.insert(text);
-        values_.insert(value);
+    void AddRun(uint64_t first, uint64_t last) {
+        rangeValues_.Add(first, last);
+        count_ += last - first + 1;
+        runs_.push_back({first, last - first + 1, {}});
     }
 
-    std::vector<std::string> entries_;
-    std::unordered_set<std::string> texts_;
-    std::unordered_set<uint64_t> values_;
+    std::vector<TPortRun> runs_;
+    uint64_t count_ = 0;
+    std::unordered_set<std::string> singleTexts_;
+    TIntervalSet values_;       // the values of every listed entry
+    TIntervalSet rangeValues_;  // the values that ranges listed
     bool overflowed_ = false;
 };
 
@@ -89,10 +119,26 @@ void Parse(const std::string& text, TPortListBuilder& builder) {
 
 }  // namespace
 
-std::vector<std::string> ParsePortList(const std::string& text) {
+std::vector<TPortRun> ParsePortRuns(const std::string& text) {
     TPortListBuilder builder;
     Parse(text, builder);
     return builder.Take();
+}
+
+std::vector<std::string> ParsePortList(const std::string& text) {
+    std::vector<std::string> entries;
+    for (const TPortRun& run : ParsePortRuns(text)) {
+        if (!run.Text.empty()) {
+            entries.push_back(run.Text);
+            continue;
+        }
+        for (uint64_t port = run.First; port < run.First + run.Count; ++port) {
+            char digits[24];
+            const auto written = std::to_chars(digits, digits + sizeof digits, port);
+            entries.emplace_back(digits, written.ptr);
+        }
+    }
+    return entries;
 }
 
 std::string PortListProblem(const std::string& text) {

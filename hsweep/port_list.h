@@ -16,6 +16,17 @@ namespace hsweep {
 // reading stops there (PortListProblem tells the user).
 std::vector<std::string> ParsePortList(const std::string& text);
 
+// The same list in runs, in list order: an entry typed singly (Text as typed), or a run of
+// Count consecutive values that a range added (Text empty; their entries are the plain
+// decimal values First, First + 1, ...). A range may give several runs when listed values
+// split it. Cheap whatever the list's length.
+struct TPortRun {
+    uint64_t First = 0;
+    uint64_t Count = 0;
+    std::string Text;
+};
+std::vector<TPortRun> ParsePortRuns(const std::string& text);
+
 // No port list holds more entries than a full port range has ports.
 inline constexpr size_t kMaxPortEntries = 65536;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace hsweep {
 namespace {
 
@@ -29,6 +31,24 @@ TEST(PortList, ParsesAsTheOptionsDialogDescribesIt) {
         {"99999999999, 80", {"80"}},  // beyond 32 bits: dropped
     };
     for (const auto& c : cases) EXPECT_EQ(ParsePortList(c.text), c.ports) << c.text;
+}
+
+// The runs are the list in short: entries typed singly as they are, the values of ranges as
+// spans, split where listed values lie ("021" holds the value 21, "80" the value 80).
+TEST(PortList, RunsAreTheListInShort) {
+    const std::string text = "021, 80, 20-25, 22, 79-9000";
+    const auto runs = ParsePortRuns(text);
+    const std::vector<std::tuple<uint64_t, uint64_t, std::string>> expected = {
+        {21, 1, "021"}, {80, 1, "80"}, {20, 1, ""}, {22, 4, ""}, {79, 1, ""}, {81, 8920, ""}};
+    ASSERT_EQ(runs.size(), expected.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(std::tie(runs[i].First, runs[i].Count, runs[i].Text), expected[i]) << i;
+    }
+    const auto list = ParsePortList(text);
+    ASSERT_EQ(list.size(), 1u + 1 + 1 + 4 + 1 + 8920);
+    EXPECT_EQ(std::vector<std::string>(list.begin(), list.begin() + 9),
+              (std::vector<std::string>{"021", "80", "20", "22", "23", "24", "25", "79", "81"}));
+    EXPECT_EQ(list.back(), "9000");
 }
 
 TEST(PortList, RangeAddsAtMostEveryPortOnce) {
