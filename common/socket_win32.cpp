@@ -21,6 +21,12 @@ struct WinsockSession {
 };
 WinsockSession session;
 
+std::atomic<int> message_set{kSockMessagesLibrary};
+
+bool LibraryMessages() {
+    return message_set.load(std::memory_order_relaxed) == kSockMessagesLibrary;
+}
+
 SOCKET AsSocket(int sock) {
     return static_cast<SOCKET>(static_cast<unsigned int>(sock));
 }
@@ -90,6 +96,10 @@ const char* Reason(int error) {
 
 }  // namespace
 
+void SetSockMessageSet(SockMessageSet set) {
+    message_set.store(set, std::memory_order_relaxed);
+}
+
 int InitWinSock() {
     if (session.started.load()) return 0;
     WSADATA data;
@@ -110,7 +120,10 @@ int GetError() {
 int SockStream(unsigned short local_port) {
     if (InitWinSock() != 0) return -100;
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    if (s == INVALID_SOCKET) return -1;
+    if (s == INVALID_SOCKET) {
+        if (!LibraryMessages()) printf("socket error = %d, errno %d\n", -1, WSAGetLastError());
+        return -1;
+    }
     SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
     BOOL on = TRUE;
     setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
@@ -164,7 +177,8 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
     sockaddr_in peer = MakeAddress(address, port);
     const int rc = connect(s, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
     if (rc != 0 && WSAGetLastError() != WSAEWOULDBLOCK) {
-        printf("connect error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
+        if (LibraryMessages())
+            printf("connect error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
         return -108;
     }
     if (rc != 0) {
@@ -172,7 +186,8 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
         int pending = 0;
         int len = sizeof pending;
         if (getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&pending), &len) != 0) {
-            printf("getsockopt error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
+            if (LibraryMessages())
+                printf("getsockopt error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
             return -108;
         }
         if (pending != 0) {
@@ -189,7 +204,8 @@ int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
     if (DoTimeout(sock, timeout_ms, kSockWaitWrite) < 0) return -101;
     const int sent = send(AsSocket(sock), buffer, length, 0);
     if (sent < 0) {
-        printf("send error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
+        if (LibraryMessages())
+            printf("send error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
         return -1;
     }
     return sent;
@@ -199,7 +215,7 @@ int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
     if (DoTimeout(sock, timeout_ms, kSockWaitRead) < 0) return -101;
     const int got = recv(AsSocket(sock), buffer, size, 0);
     if (got <= 0) {
-        {
+        if (LibraryMessages()) {
             const int error = got == 0 ? 0 : WSAGetLastError();
             printf("recv error %d (%s)\n", error, Reason(error));
         }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "system.h"
+
 namespace Console::History {
 
 namespace {
@@ -41,7 +43,7 @@ void RewriteHistoryFile(const std::string& path, const std::vector<std::string>&
             return;
         }
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) std::remove(temporary.c_str());
+    if (!System::RenameReplacing(temporary.c_str(), path.c_str())) std::remove(temporary.c_str());
 }
 
 }  // namespace Console::History

@@ -22,6 +22,8 @@ int CreateTruncated(const char* path);
 std::FILE* OpenAppend(const char* path);
 // Writes all of `data` with unbuffered writes; false on failure.
 bool WriteAll(int fd, const char* data, std::size_t size);
+// Renames `from` to `to`, replacing a file `to` that exists; false on failure.
+bool RenameReplacing(const char* from, const char* to);
 
 }  // namespace System
 

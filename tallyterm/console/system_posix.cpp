@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 
 #include "system.h"
@@ -65,6 +66,10 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool RenameReplacing(const char* from, const char* to) {
+    return rename(from, to) == 0;
 }
 
 }  // namespace System

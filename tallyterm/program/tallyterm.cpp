@@ -42,6 +42,12 @@ constexpr int kTraceBufferSize = 1000;
 // The COM number a device path given with -p is bound to.
 constexpr int kDevicePathComPort = 1;
 
+// A -p argument that names a device rather than a COM number: a path of either system
+// ("/dev/ttyUSB0", "\\.\COM10").
+bool IsDevicePath(const char* name) {
+    return std::strpbrk(name, "/\\") != nullptr;
+}
+
 const char Usage1[] =
     "\n"
     "Versión programa: V6.07\n"
@@ -134,8 +140,7 @@ StartOptions ScanOptions(int argc, char** argv) {
                     NetworkMode = 1;
                 } else {
                     // A path names the device itself; anything else is a COM number.
-                    ComPort = std::strchr(PortName, '/') != nullptr ? kDevicePathComPort
-                                                                    : std::atoi(PortName);
+                    ComPort = IsDevicePath(PortName) ? kDevicePathComPort : std::atoi(PortName);
                     SerialMode = 1;
                 }
                 break;
@@ -215,7 +220,7 @@ void Connect() {
         return;
     }
     if (ComPort == 0) usage(program_name);
-    const bool device_path = std::strchr(PortName, '/') != nullptr;
+    const bool device_path = IsDevicePath(PortName);
     if (device_path) SetComDevice(ComPort, PortName);
     CommHandler = OpenComFiscal(ComPort, 0);
     if (CommHandler < 0) {

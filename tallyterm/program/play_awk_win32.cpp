@@ -1,0 +1,113 @@
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "play_awk.h"
+
+namespace {
+
+// Closes a handle when the scope ends.
+struct Handle {
+    HANDLE h;
+    ~Handle() {
+        if (h != INVALID_HANDLE_VALUE && h != nullptr) CloseHandle(h);
+    }
+};
+
+// The system's text for an error code (in UTF-8, as the console's texts are), without the line
+// end it carries.
+std::string SystemMessage(DWORD code) {
+    wchar_t wide[512] = L"";
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                       wide, sizeof wide / sizeof wide[0], nullptr);
+    char utf8[1536] = "";
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), utf8,
+                                          sizeof utf8, nullptr, nullptr);
+    std::string text(utf8, bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text.empty() ? "error " + std::to_string(code) : text;
+}
+
+// One argument of a command line, quoted so that the C runtime of the child reads it back
+// unchanged: blanks and quotes stay inside it, backslashes before a quote are doubled.
+std::string QuotedArgument(const std::string& argument) {
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == '"') backslashes = backslashes * 2 + 1;
+        quoted.append(backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, '\\');
+    return quoted + "\"";
+}
+
+// awk.exe in the folders of PATH only: not the current folder, which a sequence file may
+// share with a program of the same name.
+std::string FindAwk() {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr || *path == '\0') return {};
+    char found[MAX_PATH];
+    const DWORD length = SearchPathA(path, "awk.exe", nullptr, sizeof found, found, nullptr);
+    if (length == 0 || length >= sizeof found) return {};
+    return found;
+}
+
+HANDLE Inheritable(const char* name, DWORD access, DWORD creation) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return CreateFileA(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, creation,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+bool RunAwk(const char* script, const char* output, std::string& error) {
+    Handle out{Inheritable(output, GENERIC_WRITE, CREATE_ALWAYS)};
+    if (out.h == INVALID_HANDLE_VALUE) {
+        error = std::string(output) + ": " + SystemMessage(GetLastError());
+        return false;
+    }
+    // Without input of its own awk would read the keyboard, which is in raw mode: a script
+    // with main rules would wait there for ever.
+    Handle in{Inheritable("NUL", GENERIC_READ, OPEN_EXISTING)};
+    if (in.h == INVALID_HANDLE_VALUE) {
+        error = "NUL: " + SystemMessage(GetLastError());
+        return false;
+    }
+    const std::string awk = FindAwk();
+    if (awk.empty()) {
+        error =
+            "awk.exe no está en ninguna carpeta del PATH; instale awk y agregue su carpeta "
+            "al PATH";
+        return false;
+    }
+
+    // The program is named, not looked up by a shell: the script name is one argument,
+    // whatever it holds.
+    std::string command_line = QuotedArgument(awk) + " -f " + QuotedArgument(script);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in.h;
+    startup.hStdOutput = out.h;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(awk.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        error = awk + ": " + SystemMessage(GetLastError());
+        return false;
+    }
+    Handle thread{process.hThread};
+    Handle child{process.hProcess};
+    WaitForSingleObject(child.h, INFINITE);
+    return true;
+}

@@ -1,0 +1,12 @@
+// setenv for the portable suites built as Windows programs, which set PATH the POSIX way; the
+// C runtime of Windows has _putenv_s instead. Forced into those suites by the build.
+#ifndef TESTS_WIN32_TALLYTERM_POSIX_SETENV_H
+#define TESTS_WIN32_TALLYTERM_POSIX_SETENV_H
+
+#include <stdlib.h>
+
+inline int setenv(const char* name, const char* value, int /*overwrite*/) {
+    return _putenv_s(name, value) == 0 ? 0 : -1;
+}
+
+#endif
