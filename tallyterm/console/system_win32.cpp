@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <cstdio>
 
 #include "system.h"
 
@@ -36,6 +37,10 @@ void SleepMillisecs(unsigned long msec) {
 int CreateTruncated(const char* path) {
     return _open(path, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
                  _S_IREAD | _S_IWRITE);
+}
+
+std::FILE* OpenAppend(const char* path) {
+    return std::fopen(path, "ab");
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {

@@ -68,12 +68,34 @@ HANDLE Inheritable(const char* name, DWORD access, DWORD creation) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// A new file of its own in the user's temporary folder; its name goes to `name`.
+bool CreatePrivateName(std::string& name, std::string& error) {
+    char folder[MAX_PATH];
+    char file[MAX_PATH];
+    const DWORD length = GetTempPathA(sizeof folder, folder);
+    if (length == 0 || length >= sizeof folder || GetTempFileNameA(folder, "awk", 0, file) == 0) {
+        error = std::string("tallyterm-awk: ") + SystemMessage(GetLastError());
+        return false;
+    }
+    name = file;
+    return true;
+}
+
 }  // namespace
 
-bool RunAwk(const char* script, const char* output, std::string& error) {
-    Handle out{Inheritable(output, GENERIC_WRITE, CREATE_ALWAYS)};
+bool RunAwk(const char* script, std::string& output, std::string& error) {
+    std::string name;
+    if (!CreatePrivateName(name, error)) return false;
+    // Removed again unless awk ran and the caller takes the file.
+    struct Remover {
+        std::string& name;
+        ~Remover() {
+            if (!name.empty()) DeleteFileA(name.c_str());
+        }
+    } remover{name};
+    Handle out{Inheritable(name.c_str(), GENERIC_WRITE, TRUNCATE_EXISTING)};
     if (out.h == INVALID_HANDLE_VALUE) {
-        error = std::string(output) + ": " + SystemMessage(GetLastError());
+        error = name + ": " + SystemMessage(GetLastError());
         return false;
     }
     // Without input of its own awk would read the keyboard, which is in raw mode: a script
@@ -109,5 +131,7 @@ bool RunAwk(const char* script, const char* output, std::string& error) {
     Handle thread{process.hThread};
     Handle child{process.hProcess};
     WaitForSingleObject(child.h, INFINITE);
+    output = name;
+    name.clear();
     return true;
 }
