@@ -232,6 +232,10 @@ bool InputReady() {
     }
 }
 
+bool InputIsTerminal() {
+    return IsConsole(Handles().input);
+}
+
 bool OutputIsTerminal() {
     return IsConsole(OutputHandle());
 }
