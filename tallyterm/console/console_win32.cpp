@@ -233,7 +233,7 @@ bool InputReady() {
 }
 
 bool InputIsTerminal() {
-    return IsConsole(Handles().input);
+    return IsConsole(GetStdHandle(STD_INPUT_HANDLE));
 }
 
 bool OutputIsTerminal() {
