@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console_under_test.h"
 #include "print_server.h"
 #include "pty_session.h"
 #include "stand_in.h"
@@ -16,21 +17,8 @@
 
 namespace {
 
-const std::string kTallyterm = std::string(TALLY_BUILD_DIR) + "/bin/tallyterm";
-// A common Argentine printer: its version answer, and its name for -m.
-const std::string kVersion627 = "KDX/M-627F V: 01.00";
-const std::string kModel627 = "627v100";
-// Long enough for a model search on a loaded machine; a passing test waits far less.
-constexpr int kSlow = 30000;
-constexpr int kQuick = 10000;
-
 const std::string kPageUp = "\x1b[5~";
 const std::string kPageDown = "\x1b[6~";
-const std::string kEsc = "\x1b";
-
-int ExitStatus(int wait_status) {
-    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-}
 
 class TallytermTest : public ::testing::Test {
   protected:
@@ -193,7 +181,6 @@ TEST_F(TallytermTest, ConverterLinkReconnectsAfterTheConverterDropsIt) {
     EXPECT_EQ(Leave(), 0);
 }
 
-const std::string kFS = "\x1c";
 const std::string kAnswer = "0080" + kFS + "0600" + kFS + "0000" + kFS + "00000000";
 
 TEST_F(TallytermTest, NetworkClientShowsKeepAliveNoticesThenTheAnswer) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console_under_test.h"
 #include "print_server.h"
 #include "pty_session.h"
 #include "scripted_converter.h"
@@ -24,21 +25,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kTallyterm = std::string(TALLY_BUILD_DIR) + "/bin/tallyterm";
-const std::string kVersion627 = "KDX/M-627F V: 01.00";
-const std::string kModel627 = "627v100";
-constexpr int kSlow = 30000;
-constexpr int kQuick = 10000;
-const std::string kEsc = "\x1b";
-const std::string kFS = "\x1c";
 // A status answer as the print server sends it, and the same with its fields after the command
 // byte as a printer sends it.
 const std::string kServerAnswer = "0080" + kFS + "0600" + kFS + "0000" + kFS + "12345678";
 const std::string kPrinterAnswer = kFS + "0080" + kFS + "0600" + kFS + "VIEJA";
-
-int ExitStatus(int wait_status) {
-    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-}
 
 class SafetyTest : public ::testing::Test {
   protected:

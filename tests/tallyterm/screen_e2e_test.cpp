@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console_under_test.h"
 #include "print_server.h"
 #include "pty_session.h"
 #include "stand_in.h"
@@ -21,20 +22,9 @@
 
 namespace {
 
-const std::string kTallyterm = std::string(TALLY_BUILD_DIR) + "/bin/tallyterm";
-const std::string kVersion627 = "KDX/M-627F V: 01.00";
-const std::string kModel627 = "627v100";
-constexpr int kSlow = 30000;
-constexpr int kQuick = 10000;
-const std::string kEsc = "\x1b";
-const std::string kFS = "\x1c";
 // A field that, shown raw, retitles the window and turns the screen blinking red.
 const std::string kHostile = "\x1b]2;title\x07\x1b[5;41m";
 const std::string kHostileShown = "←]2;title•←[5;41m";
-
-int ExitStatus(int wait_status) {
-    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-}
 
 // No escape sequence or bell from outside reached the terminal.
 void ExpectNothingRaw(const std::string& output) {
