@@ -205,11 +205,8 @@ TEST(Servers, ProgramOutlivesFloodsUnderLimits) {
         const char* told;
         bool sanitized_too;  // a sanitizer's shadow memory does not fit under a memory limit
     } cases[] = {
-        // Under AddressSanitizer the program ends with status 1 after this flood, for a reason
-        // not yet found (the run's end under the sanitizer with few descriptors left is the
-        // suspect): left to the plain build until it is understood.
         {"ulimit -n 40",
-         "cannot accept a connection (Too many open files); waiting for connections to end", false},
+         "cannot accept a connection (Too many open files); waiting for connections to end", true},
         {"ulimit -v 200000", "cannot start a thread for a connection", false},
     };
     for (const Case& c : cases) {
@@ -224,6 +221,11 @@ TEST(Servers, ProgramOutlivesFloodsUnderLimits) {
                        dir.File("out"));
         int port = WaitForPort(dir.File("port"));
         ASSERT_GT(port, 0);
+        // One exchange before the flood. Besides showing the server works, it lets the
+        // undefined-behaviour sanitizer learn the connection's types while descriptors are
+        // free: its first check of a type probes memory through a pipe, and with no descriptor
+        // left that probe fails and it reports a false type error and ends the program.
+        EXPECT_TRUE(NewConnectionServed(port));
         {
             std::vector<std::unique_ptr<LoopbackClient>> flood;
             const auto give_up = std::chrono::steady_clock::now() + kStopBound;
