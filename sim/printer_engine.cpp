@@ -9,7 +9,7 @@ namespace {
 
 constexpr unsigned char STX = 0x02, ETX = 0x03, ACK = 0x06, NAK = 0x15, DC2 = 0x12, DC4 = 0x14,
                         ESC = 0x1B, FS = 0x1C;
-constexpr unsigned char kStatusRequest = '*', kVersionRequest = 0x7F, kLocalStatus = 0xA1;
+constexpr unsigned char kLocalStatus = 0xA1;
 // Longer packets are no packets of this protocol: the receiver starts over.
 constexpr std::size_t kMaxPacket = 1100;
 constexpr int kGarbageBytes = 8;

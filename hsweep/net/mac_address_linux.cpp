@@ -26,6 +26,13 @@
 namespace hsweep::net {
 namespace {
 
+// The kernel's own test of whether a whole message lies within the bytes left, written without
+// the header macro's comparison of a signed count with the unsigned message length.
+bool MessageFits(const nlmsghdr* m, int left) {
+    return left >= static_cast<int>(sizeof(nlmsghdr)) && m->nlmsg_len >= sizeof(nlmsghdr) &&
+           m->nlmsg_len <= static_cast<unsigned>(left);
+}
+
 constexpr uint16_t kDiscardPort = 9;
 
 // One rtnetlink socket: requests with their replies, or (with groups) change notifications.
@@ -68,7 +75,7 @@ class RouteNetlink {
             const ssize_t got = Receive(0);
             if (got <= 0) return false;
             int left = static_cast<int>(got);
-            for (auto* m = reinterpret_cast<nlmsghdr*>(buffer_); NLMSG_OK(m, left);
+            for (auto* m = reinterpret_cast<nlmsghdr*>(buffer_); MessageFits(m, left);
                  m = NLMSG_NEXT(m, left)) {
                 if (m->nlmsg_seq != sequence_) continue;
                 if (m->nlmsg_type == NLMSG_DONE) return true;
@@ -88,7 +95,7 @@ class RouteNetlink {
         const ssize_t got = Receive(MSG_DONTWAIT);
         if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
         int left = static_cast<int>(got);
-        for (auto* m = reinterpret_cast<nlmsghdr*>(buffer_); NLMSG_OK(m, left);
+        for (auto* m = reinterpret_cast<nlmsghdr*>(buffer_); MessageFits(m, left);
              m = NLMSG_NEXT(m, left)) {
             visit(*m);
         }

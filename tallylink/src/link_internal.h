@@ -25,7 +25,7 @@ extern IdleHandlerFn IdleHandler;
 // Process-wide settings are plain shared values that callers may write at any time; the library
 // reads and writes them through these so that a concurrent change is never a data race.
 template <typename T>
-inline T LoadSetting(const T& value) {
+inline std::remove_cv_t<T> LoadSetting(const T& value) {
     return __atomic_load_n(&value, __ATOMIC_RELAXED);
 }
 template <typename T, typename V>
