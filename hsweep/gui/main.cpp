@@ -16,7 +16,7 @@ constexpr const char* kUsage =
     "collect host names and MAC addresses, probe TCP ports, and export the results.\n"
     "Settings live in the per-user configuration folder, Velmora/Hostsweep/options.ini.\n"
     "Only one window runs per user; a second start brings it to the front.\n"
-    "Without a display, build/bin/hsweep-cli scans from the command line.\n";
+    "Without a display, hsweep-cli scans from the command line (hsweep-cli --help).\n";
 
 }  // namespace
 
