@@ -74,12 +74,50 @@ void Emit(std::string_view bytes) {
 }
 
 // One byte of input for the decoder: from the script or the terminal.
-Terminal::ReadResult NextByte(int timeout_ms, unsigned char& byte) {
+Terminal::ReadResult NextByte(int timeout_ms, unsigned char& byte,
+                              bool report_window_change = false) {
     ConsoleState& s = State();
-    if (!s.scripted) return Terminal::ReadByte(timeout_ms, byte);
+    if (!s.scripted) return Terminal::ReadByte(timeout_ms, byte, report_window_change);
     if (s.script_pos >= s.script.size()) return Terminal::ReadResult::End;
     byte = static_cast<unsigned char>(s.script[s.script_pos++]);
     return Terminal::ReadResult::Byte;
+}
+
+// Waits for one key that has a class; false when `report_window_change` is set and the window
+// changed size first (a key half read stays in the decoder for the next call).
+bool WaitForKey(KeyClass& key_class, char& key, bool report_window_change) {
+    if (!OpenStdin()) {
+        key_class = BREAK;
+        return true;
+    }
+    ConsoleState& s = State();
+    for (;;) {
+        Key decoded;
+        if (s.decoder.Next(decoded)) {
+            if (decoded.key_class == REGULAR_KEY) key = decoded.character;
+            key_class = decoded.key_class;
+            return true;
+        }
+        unsigned char byte = 0;
+        switch (NextByte(s.decoder.Pending() ? kEscapeWaitMs : -1, byte, report_window_change)) {
+            case Terminal::ReadResult::Byte:
+                s.decoder.Feed(byte);
+                break;
+            case Terminal::ReadResult::Timeout:
+                s.decoder.Timeout();
+                break;
+            case Terminal::ReadResult::WindowChanged:
+                return false;
+            case Terminal::ReadResult::End:
+                if (!s.decoder.Pending()) {
+                    s.input_ended = true;
+                    key_class = BREAK;
+                    return true;
+                }
+                s.decoder.Timeout();  // the last key before the end still counts
+                break;
+        }
+    }
 }
 
 }  // namespace
@@ -121,6 +159,7 @@ bool TakeEscape() {
                 break;
             case Terminal::ReadResult::Timeout:
             case Terminal::ReadResult::End:
+            case Terminal::ReadResult::WindowChanged:    // not asked for: never reported here
                 if (!s.decoder.Pending()) return false;  // no whole key yet
                 s.decoder.Timeout();
                 break;
@@ -133,31 +172,13 @@ bool TakeEscape() {
 }
 
 KeyClass GetKey(char& key) {
-    if (!OpenStdin()) return BREAK;
-    ConsoleState& s = State();
-    for (;;) {
-        Key decoded;
-        if (s.decoder.Next(decoded)) {
-            if (decoded.key_class == REGULAR_KEY) key = decoded.character;
-            return decoded.key_class;
-        }
-        unsigned char byte = 0;
-        switch (NextByte(s.decoder.Pending() ? kEscapeWaitMs : -1, byte)) {
-            case Terminal::ReadResult::Byte:
-                s.decoder.Feed(byte);
-                break;
-            case Terminal::ReadResult::Timeout:
-                s.decoder.Timeout();
-                break;
-            case Terminal::ReadResult::End:
-                if (!s.decoder.Pending()) {
-                    s.input_ended = true;
-                    return BREAK;
-                }
-                s.decoder.Timeout();  // the last key before the end still counts
-                break;
-        }
-    }
+    KeyClass key_class = BREAK;
+    WaitForKey(key_class, key, false);
+    return key_class;
+}
+
+bool GetKeyOrWindowChange(KeyClass& key_class, char& key) {
+    return WaitForKey(key_class, key, true);
 }
 
 void ClearScreen() {

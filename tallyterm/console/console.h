@@ -85,6 +85,9 @@ bool TakeEscape();
 // other classes leave `key` unchanged. Keys without a class (function keys, Ctrl+letter,
 // unknown sequences, characters code page 850 lacks) are skipped.
 KeyClass GetKey(char& key);
+// Like GetKey, but also ends when the window changes size while it waits: false, no key taken,
+// so that the caller can draw its line again for the new width.
+bool GetKeyOrWindowChange(KeyClass& key_class, char& key);
 
 // Keys can come from a keyboard: standard input is a terminal (or a test script is installed).
 bool InputIsTerminal();

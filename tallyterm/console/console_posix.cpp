@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -23,6 +24,11 @@ bool exit_hook_registered = false;
 constexpr int kFatalSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
                                  SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
 struct sigaction previous_actions[sizeof kFatalSignals / sizeof kFatalSignals[0]];
+
+// A window change wakes the key wait through this pipe (the handler writes a byte), so that a
+// change arriving just before the wait starts is not lost the way a flag checked before poll()
+// would lose it.
+int window_change_pipe[2] = {-1, -1};
 
 void RestoreSettings() {
     // tcsetattr is async-signal-safe; this runs from signal handlers too.
@@ -80,6 +86,34 @@ void OnStop(int sig) {
     errno = saved_errno;
 }
 
+void OnWindowChange(int) {
+    const int saved_errno = errno;
+    const char mark = 'w';
+    // A full pipe already holds a change that has not been read.
+    [[maybe_unused]] const ssize_t written = write(window_change_pipe[1], &mark, 1);
+    errno = saved_errno;
+}
+
+void WatchWindowChanges() {
+    struct sigaction change {};
+    sigaction(SIGWINCH, nullptr, &change);
+    if (change.sa_handler != SIG_DFL) return;  // the program handles or ignores it itself
+    if (pipe2(window_change_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    change.sa_handler = OnWindowChange;
+    sigemptyset(&change.sa_mask);
+    change.sa_flags = SA_RESTART;  // other waits of the program go on undisturbed
+    sigaction(SIGWINCH, &change, nullptr);
+}
+
+// Takes every pending change mark; true when there was one.
+bool TakeWindowChange() {
+    if (window_change_pipe[0] < 0) return false;
+    char marks[16];
+    bool changed = false;
+    while (read(window_change_pipe[0], marks, sizeof marks) > 0) changed = true;
+    return changed;
+}
+
 void InstallSignalHandlers() {
     for (std::size_t i = 0; i < sizeof kFatalSignals / sizeof kFatalSignals[0]; ++i) {
         struct sigaction action {};
@@ -97,6 +131,7 @@ void InstallSignalHandlers() {
         stop.sa_flags = 0;
         sigaction(SIGTSTP, &stop, nullptr);
     }
+    WatchWindowChanges();
 }
 
 }  // namespace
@@ -117,17 +152,20 @@ void LeaveRawMode() {
     RestoreSettings();
 }
 
-ReadResult ReadByte(int timeout_ms, unsigned char& byte) {
+ReadResult ReadByte(int timeout_ms, unsigned char& byte, bool report_window_change) {
     for (;;) {
-        struct pollfd pfd {
-            STDIN_FILENO, POLLIN, 0
-        };
-        const int ready = poll(&pfd, 1, timeout_ms);
+        struct pollfd watch[2] = {{STDIN_FILENO, POLLIN, 0}, {window_change_pipe[0], POLLIN, 0}};
+        const nfds_t watched = report_window_change && window_change_pipe[0] >= 0 ? 2 : 1;
+        const int ready = poll(watch, watched, timeout_ms);
         if (ready < 0) {
-            if (errno == EINTR) continue;  // a window change or a handled signal
+            if (errno == EINTR) continue;  // a handled signal; a window change shows on the pipe
             return ReadResult::End;
         }
         if (ready == 0) return ReadResult::Timeout;
+        if (watched == 2 && watch[1].revents != 0 && TakeWindowChange()) {
+            return ReadResult::WindowChanged;
+        }
+        if (watch[0].revents == 0) continue;
         const ssize_t n = read(STDIN_FILENO, &byte, 1);
         if (n == 1) return ReadResult::Byte;
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;

@@ -199,7 +199,8 @@ void LeaveRawMode() {
     RestoreSettings();
 }
 
-ReadResult ReadByte(int timeout_ms, unsigned char& byte) {
+ReadResult ReadByte(int timeout_ms, unsigned char& byte, bool) {
+    // Window events are not taken in raw mode; the line editor reads the width at each redraw.
     std::deque<unsigned char>& pending = PendingBytes();
     for (;;) {
         if (!pending.empty()) {

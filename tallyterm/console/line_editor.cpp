@@ -54,6 +54,40 @@ std::string LineEditor::Feed(KeyClass key_class, char key) {
     return out;
 }
 
+std::string LineEditor::Resize(unsigned int width) {
+    width_ = width;
+    std::string out;
+    if (done_ || !controls_.MovesCursor()) return out;
+    while (VisibleWidth(segment_) > RowRoom()) {
+        // The leading characters that fill the row; at least one, so that a window one
+        // column wide still moves on.
+        std::size_t piece = 0;
+        while (piece < segment_.size() &&
+               VisibleWidth(std::string_view(segment_).substr(0, piece + 1)) <= RowRoom()) {
+            ++piece;
+        }
+        if (piece == 0 && home_position_ == 0) piece = 1;
+        // Cleared before it is written: a row that fills the last column would lose its last
+        // character to a clear after it.
+        out += controls_.MoveToColumn(1);
+        out += controls_.ClearToEndOfLine();
+        if (home_position_ != 0) out += prompt_tail_;
+        out += VisibleText(std::string_view(segment_).substr(0, piece));
+        out += controls_.MoveToColumn(1);
+        out += '\n';
+        completed_ += segment_.substr(0, piece);
+        segment_.erase(0, piece);
+        pos_ = pos_ > piece ? pos_ - static_cast<unsigned int>(piece) : 1;
+        home_position_ = 0;
+    }
+    Redraw(out);
+    return out;
+}
+
+unsigned int LineEditor::RowRoom() const {
+    return width_ > home_position_ + 1 ? width_ - 1 - home_position_ : 0;
+}
+
 void LineEditor::Edit(KeyClass key_class, char key) {
     const std::size_t index = pos_ - 1;  // the character at the cursor
     switch (key_class) {

@@ -9,6 +9,12 @@
 //
 // The special-key handler (may be null) sees every key first: Success and Abort end editing,
 // Changed puts the cursor at the end of the (changed) segment and consumes the key.
+//
+// A change of the window's width (Resize) draws the segment again in place, on the row the
+// cursor is on: a terminal that narrows cuts the row at its new edge and keeps the cursor on
+// it. What no longer fits before the new edge becomes completed rows, as typing to the edge
+// makes them; the cursor stays on its character unless that character went into a completed
+// row, and then it starts the row being edited.
 #ifndef TALLYTERM_CONSOLE_LINE_EDITOR_H
 #define TALLYTERM_CONSOLE_LINE_EDITOR_H
 
@@ -28,6 +34,9 @@ class LineEditor {
     std::string Start();
     // Handles one key; the output for it.
     std::string Feed(KeyClass key_class, char key);
+    // The window is now `width` columns wide; the output that draws the line again.
+    std::string Resize(unsigned int width);
+    unsigned int Width() const { return width_; }
 
     bool Done() const { return done_; }
     bool Accepted() const { return accepted_; }
@@ -39,6 +48,8 @@ class LineEditor {
     void Finish(bool accepted);
     // Redraw and, at the window edge, start a new segment (appended to `out`).
     void Redraw(std::string& out);
+    // Characters of the segment that fit on its row before the cursor reaches the edge.
+    unsigned int RowRoom() const;
 
     SpecialKeyHandler handler_;
     unsigned int width_;

@@ -62,6 +62,21 @@ void ScreenModel::Feed(std::string_view bytes) {
     }
 }
 
+void ScreenModel::Resize(unsigned int width, unsigned int height) {
+    width_ = std::max(1u, width);
+    height = std::max(1u, height);
+    if (row_ >= height) {
+        const unsigned int dropped = row_ + 1 - height;
+        cells_.erase(cells_.begin(), cells_.begin() + dropped);
+        row_ -= dropped;
+    }
+    height_ = height;
+    cells_.resize(height_);
+    for (auto& cells : cells_) cells.resize(width_, " ");
+    col_ = std::min(col_, width_ - 1);
+    wrap_pending_ = false;
+}
+
 void ScreenModel::Put(const std::string& character) {
     if (wrap_pending_) {
         wrap_pending_ = false;

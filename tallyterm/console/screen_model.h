@@ -4,6 +4,9 @@
 //
 // LF also returns to column 1, as a terminal with the usual output processing shows it.
 // Writing the last column leaves the cursor there until the next character wraps.
+// A resize behaves as xterm's does: rows are cut at a narrower edge (not re-wrapped), a
+// shorter screen drops rows from the top as far as needed to keep the cursor's row, and the
+// cursor is kept within the screen.
 #ifndef TALLYTERM_CONSOLE_SCREEN_MODEL_H
 #define TALLYTERM_CONSOLE_SCREEN_MODEL_H
 
@@ -18,6 +21,7 @@ class ScreenModel {
     ScreenModel(unsigned int width, unsigned int height);
 
     void Feed(std::string_view bytes);
+    void Resize(unsigned int width, unsigned int height);
     // Rows with trailing blanks removed.
     std::vector<std::string> Rows() const;
     // Rows joined with "\n", trailing empty rows dropped.

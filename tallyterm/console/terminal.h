@@ -19,10 +19,12 @@ bool EnterRawMode();
 // Puts back the settings EnterRawMode found (only if it changed them).
 void LeaveRawMode();
 
-enum class ReadResult { Byte, Timeout, End };
+enum class ReadResult { Byte, Timeout, End, WindowChanged };
 // Reads one byte, waiting at most `timeout_ms` (negative: without limit). End when the input
-// is closed or fails.
-ReadResult ReadByte(int timeout_ms, unsigned char& byte);
+// is closed or fails. With `report_window_change`, a change of the window's size since the
+// last report (or during the wait) ends the wait with WindowChanged; without it, changes stay
+// pending and the wait goes on.
+ReadResult ReadByte(int timeout_ms, unsigned char& byte, bool report_window_change = false);
 // A byte (or the end of input) is waiting. Never blocks.
 bool InputReady();
 

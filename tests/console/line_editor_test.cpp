@@ -172,6 +172,77 @@ TEST_F(LineEditorTest, StateMachineFedOneKeyAtATime) {
     EXPECT_EQ(editor.Feed(Console::REGULAR_KEY, 'z'), "");  // nothing after the end
 }
 
+// A window that changes width while a line is typed: the terminal (like xterm) cuts the row at
+// a narrower edge, the editor draws the line again in place at the new width.
+TEST_F(LineEditorTest, ResizeDrawsTheLineAgainInPlace) {
+    struct Case {
+        const char* name;
+        std::string prompt;
+        unsigned int width;
+        std::string before;  // typed at `width` (ESC-free keys; "<" moves the cursor left)
+        unsigned int new_width;
+        std::string after;  // typed at `new_width`
+        std::vector<std::string> rows;
+        std::string line;
+    } cases[] = {
+        {"narrower: the rest goes below",
+         "P> ",
+         20,
+         "abcdefghijklmn",
+         10,
+         "opq",
+         {"P> abcdef", "ghijklmno", "pq"},
+         "abcdefghijklmnopq"},
+        {"wider: the row takes more",
+         "P> ",
+         10,
+         "abcdefghijk",
+         20,
+         "lmnopq",
+         {"P> abcdef", "ghijklmnopq"},
+         "abcdefghijklmnopq"},
+        {"cursor in a completed part starts the new row",
+         "",
+         20,
+         "abcdefghijkl<<<<<<<<<<",
+         6,
+         "X",
+         {"abcde", "fghij", "Xkl"},
+         "abcdefghijXkl"},
+        {"cursor stays on its character",
+         "",
+         20,
+         "abcdefghi<<",
+         6,
+         "X",
+         {"abcde", "fgXhi"},
+         "abcdefgXhi"},
+        {"one column", "> ", 20, "abc", 1, "", {">", "", "a", "b", "c"}, "abc"},
+        {"same width draws the same", "P> ", 20, "abc", 20, "d", {"P> abcd"}, "abcd"},
+    };
+    const Console::ScreenControls ansi;
+    for (const auto& c : cases) {
+        Console::LineEditor editor(c.prompt, nullptr, c.width, ansi);
+        Console::ScreenModel screen(c.width, 8);
+        const auto type = [&](const std::string& keys) {
+            for (char k : keys) {
+                screen.Feed(k == '<' ? editor.Feed(Console::ARROW_LEFT, 0)
+                                     : editor.Feed(Console::REGULAR_KEY, k));
+            }
+        };
+        screen.Feed(editor.Start());
+        type(c.before);
+        screen.Resize(c.new_width, 8);
+        screen.Feed(editor.Resize(c.new_width));
+        type(c.after);
+        std::vector<std::string> rows = screen.Rows();
+        while (!rows.empty() && rows.back().empty()) rows.pop_back();
+        EXPECT_EQ(rows, c.rows) << c.name;
+        screen.Feed(editor.Feed(Console::ENTER, 0));
+        EXPECT_EQ(editor.Line(), c.line) << c.name;
+    }
+}
+
 TEST_F(LineEditorTest, OutputWithoutCursorControlGetsThePromptAndTheLineOnce) {
     const Console::NoScreenControls pipe;
     Console::LineEditor editor("Menú\nComando : ", nullptr, 10, pipe);

@@ -115,6 +115,17 @@ void PtySession::Send(const std::string& bytes) {
     }
 }
 
+void PtySession::Resize(unsigned int width, unsigned int height) {
+    Drain(0);
+    width_ = width;
+    height_ = height;
+    screen_.Resize(width, height);
+    struct winsize size {};
+    size.ws_col = static_cast<unsigned short>(width);
+    size.ws_row = static_cast<unsigned short>(height);
+    ioctl(master_, TIOCSWINSZ, &size);
+}
+
 void PtySession::Drain(int timeout_ms) {
     struct pollfd pfd {
         master_, POLLIN, 0

@@ -26,6 +26,10 @@ class PtySession {
     // Waits until the program has switched the terminal to raw input (no echo).
     bool WaitForRawMode(int timeout_ms = 5000);
     void Send(const std::string& bytes);
+    // Changes the window size as a terminal emulator does (TIOCSWINSZ, which sends SIGWINCH
+    // to the foreground process group); what was written before is read first and shown at
+    // the old size, and the screen model is cut like xterm's.
+    void Resize(unsigned int width, unsigned int height);
     // Reads output until the screen contains `text` (UTF-8; its trailing blanks are not
     // looked for, since rows are read without them); false on time-out.
     bool WaitForText(const std::string& text, int timeout_ms = 5000);

@@ -142,6 +142,54 @@ TEST_F(ScreenTest, PromptsAreWrittenOnceWhenOutputIsAPipe) {
     EXPECT_NE(out.find("Comando : #xyz\r\n"), std::string::npos) << out;
 }
 
+// The rows from the one that holds the prompt down to the cursor, joined: what the line looks
+// like, and how often the prompt shows on the screen.
+struct LineOnScreen {
+    std::string text;
+    int prompts = 0;
+};
+LineOnScreen FindLine(const std::vector<std::string>& rows, const std::string& prompt) {
+    LineOnScreen line;
+    for (const std::string& row : rows) {
+        if (row.find(prompt) != std::string::npos) {
+            ++line.prompts;
+            line.text.clear();
+        }
+        if (line.prompts > 0) line.text += row;
+    }
+    return line;
+}
+
+TEST_F(ScreenTest, ResizeWhileTypingRedrawsTheLineInPlace) {
+    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627}));
+    Run({"-p", sim_.LinePath(), "-m", kModel627});
+    Expect("Comando :");
+    const std::string first = "#abcdefghijklmnopqrstuvwxyz0123456789";  // 37 characters
+    term_.Send(first);
+    Expect("Comando : " + first);
+    // The terminal cuts the row at 40 columns; the console draws the line again at once, the
+    // part past the edge on the row below.
+    term_.Resize(40, 40);
+    Expect("Comando : #abcdefghijklmnopqrstuvwxyz01\n23456789");
+    // Typing on goes by the new width: rows of 39 characters, the prompt once.
+    const std::string second = "ABCDEFGHIJKLMNOPQRSTUVWXYZ-abcdefghijklmnopqrstuvwxyz+END";
+    term_.Send(second);
+    Expect("+END");
+    LineOnScreen line = FindLine(term_.Rows(), "Comando :");
+    EXPECT_EQ(line.prompts, 1) << term_.ScreenText();
+    EXPECT_EQ(line.text, "Comando : " + first + second) << term_.ScreenText();
+    // Wider again: the rows already typed stay, the row being typed takes up to 99 characters.
+    term_.Resize(100, 40);
+    term_.Send("!");
+    Expect("+END!");
+    line = FindLine(term_.Rows(), "Comando :");
+    EXPECT_EQ(line.prompts, 1) << term_.ScreenText();
+    EXPECT_EQ(line.text, "Comando : " + first + second + "!") << term_.ScreenText();
+    term_.Send("\r");
+    Expect("Comando :");
+    EXPECT_EQ(Leave(), 0);
+}
+
 TEST_F(ScreenTest, InputThatIsNotATerminalIsRefused) {
     RunThroughShell(kTallyterm + " -k -c 127.0.0.1 -r 1 -m " + kModel627 + " </dev/null");
     Expect("la entrada estándar no es una terminal");
