@@ -9,12 +9,17 @@
 #include <filesystem>
 #include <string>
 
-// The folder, with a trailing "/".
+// The folder, with a trailing "/". It lies in memory where the machine has a memory file
+// system: the savers under test flush every file to disk, which on a disk caps a target at a
+// few dozen inputs a second.
 inline const std::string& FuzzFolder() {
     // The exit handler reads the plain array: the string is destroyed before it runs.
-    static char name[] = "/tmp/tally-fuzz-XXXXXX";
+    static char name[] = "/dev/shm/tally-fuzz-XXXXXX";
     static const std::string folder = [] {
-        if (!mkdtemp(name)) abort();
+        if (!mkdtemp(name)) {
+            std::snprintf(name, sizeof name, "%s", "/tmp/tally-fuzz-XXXXXX");
+            if (!mkdtemp(name)) abort();
+        }
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(name, ignored);
