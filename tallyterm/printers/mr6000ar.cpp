@@ -9,9 +9,14 @@
 #include <initializer_list>
 #include <iterator>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "actions.h"
 #include "actions_support.h"
+#include "console/column_layout.h"
+#include "console/console.h"
 #include "mr6000v100.h"
 #include "split.h"
 #include "utils.h"
@@ -205,6 +210,37 @@ void CopiaCorta(const char* text, char* out, int max) {
     out[max] = '\0';
 }
 
+// ---- Document-type picker ----
+
+using TipoListado = std::pair<unsigned, const char*>;
+
+// The listed types in columns that fit the window with the `propias` lines the picker shows
+// above them and its prompt below: "001 ... Factura A" while that fits whole, else with the
+// number and text one blank apart, and only then cut ("~") where a column is still too wide.
+std::vector<std::string> ColumnasDeTipos(const std::vector<TipoListado>& tipos, int propias) {
+    unsigned int ancho = 80, alto = 24;
+    if (!Console::GetConsoleSize(ancho, alto) || ancho == 0 || alto == 0) {
+        ancho = 80;
+        alto = 24;
+    }
+    // The last column of the window stays free: a row that fills it wraps on some terminals.
+    const std::size_t columnas_de_texto = ancho > 1 ? ancho - 1 : 1;
+    const int filas = static_cast<int>(alto) - propias - 1;
+    const std::size_t max_filas = filas > 0 ? static_cast<std::size_t>(filas) : 1;
+    Console::ColumnLayout layout;
+    for (const char* separador : {" ... ", " "}) {
+        std::vector<std::string> celdas;
+        for (const auto& [codigo, texto] : tipos) {
+            char numero[8];
+            std::snprintf(numero, sizeof numero, "%03u", codigo);
+            celdas.push_back(numero + std::string(separador) + texto);
+        }
+        layout = Console::LayOutInColumns(celdas, columnas_de_texto, max_filas);
+        if (!layout.cut) break;
+    }
+    return layout.rows;
+}
+
 }  // namespace
 
 bool EsModeloRG3561(int Version) {
@@ -220,15 +256,20 @@ int GetDocumentID(unsigned char CodOper, char* Buffer, int Room) {
     CommandWriter out(Buffer, Room);
     if (tipos.empty()) return out.Finish();
 
+    int propias = 2;  // the empty line and the title
     if (CodOper == 0x8B) {
         ShowLine("%s",
                  "\nIndicar el tipo de comprobante a chequear o tipear <enter>\n"
                  "para ver todos los documentos.\n");
+        propias += 3;
     }
     ShowLine("%s", "\nIdentificador de comprobante...\n");
+    // The last type becomes the prompt, whole; the others are listed in columns, so that the
+    // list fits a 24-row screen.
     const auto ultimo = std::prev(tipos.end());
-    for (auto it = tipos.begin(); it != ultimo; ++it) {
-        ShowLine("%03d ... %s\n", static_cast<int>(it->first), it->second);
+    for (const std::string& fila :
+         ColumnasDeTipos(std::vector<TipoListado>(tipos.begin(), ultimo), propias)) {
+        ShowLine("%s\n", fila.c_str());
     }
     char prompt[120];
     std::snprintf(prompt, sizeof prompt, "%03d ... %s : ", static_cast<int>(ultimo->first),
@@ -238,12 +279,17 @@ int GetDocumentID(unsigned char CodOper, char* Buffer, int Room) {
         const Answer answer = AskAnswer(prompt, false);
         if (answer.Empty()) return out.Finish();
         const int codigo = DecimalValue(answer.View());
-        if (codigo > 0 && tipos.count(static_cast<unsigned>(codigo)) != 0) {
+        const auto elegido = tipos.find(static_cast<unsigned>(codigo));
+        if (codigo > 0 && elegido != tipos.end()) {
             char texto[12];
             const int length =
                 std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(codigo));
             // A code cut short would name another document type: all of it or nothing.
-            if (length <= out.Left()) out.Put(texto);
+            if (length <= out.Left()) {
+                out.Put(texto);
+                // The list may show the text cut: here it stands whole.
+                ShowLine("Comprobante elegido : %03d ... %s\n", codigo, elegido->second);
+            }
             return out.Finish();
         }
     }

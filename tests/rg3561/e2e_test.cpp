@@ -90,6 +90,35 @@ TEST_F(Rg3561Session, StatusRequestThroughTheDocumentTypePicker) {
     EXPECT_NE(saved.find(": *\x1c\n"), std::string::npos) << saved;
 }
 
+// A technician's 80x24 window: the status request's picker shows its title, every type and
+// its prompt at once, and the choice is confirmed with its whole text.
+TEST(Rg3561Window, PickerFitsEightyByTwentyFour) {
+    TempDir dir;
+    StandIn sim{dir.path()};
+    ASSERT_TRUE(sim.StartLine({"--printer", "6000v100"}));
+    PtySession term(80, 24);
+    term.Start(kTallyterm, {"-p", sim.LinePath(), "-m", "6000v100"}, dir.path());
+    ASSERT_TRUE(term.WaitForText("Comando :", kQuick)) << term.ScreenText();
+    term.Send("1\r");
+    ASSERT_TRUE(term.WaitForText("953 ... Cambio de inscripción de ingresos brutos :", kQuick))
+        << term.ScreenText();
+    const std::string screen = term.ScreenText();
+    for (const char* shown :
+         {"\nIdentificador de comprobante...\n001 ... Factura A ", "\n091 ... Remito R ",
+          "  110 ... Tique Nota de Crédito\n", "  952 ... Cambio categorización iva\n953 ... "}) {
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+    }
+    term.Send("83\r");
+    EXPECT_TRUE(term.WaitForText("Comprobante elegido : 083 ... Tique", kQuick))
+        << term.ScreenText();
+    EXPECT_TRUE(term.WaitForText("Presione", kQuick)) << term.ScreenText();
+    term.Send(" ");
+    EXPECT_TRUE(term.WaitForText("Comando :", kQuick)) << term.ScreenText();
+    term.Send(kEsc);
+    const int status = term.WaitForExit(kQuick);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(Rg3561Session, AccumulatedReportWalkedRecordByRecord) {
     Start("6000v100");
     // One ticket: open, one item at 21 %, pay, close.

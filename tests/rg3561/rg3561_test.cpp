@@ -3,14 +3,19 @@
 // the commands that the set builds from typed answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "codepage.h"
 #include "console/console.h"
+#include "console/screen_model.h"
 #include "intercep.h"
 #include "modelos.h"
 #include "mr6000ar.h"
@@ -34,7 +39,8 @@ std::string Shown() {
     return Console::CapturedScreenText();
 }
 
-// Lines of the picker shown on the screen: "nnn ... text", the last one being the prompt.
+// Lines of the picker shown on the screen: "nnn ... text", the last one being the prompt. On
+// the fixture's tall screen (200x100) the list takes one column, one type per line.
 std::vector<std::string> PickerLines(const std::string& screen) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -140,6 +146,77 @@ TEST_F(ScriptedConsole, PickerWritesThreeDigitCodes) {
     Type("120\r");
     EXPECT_EQ(RunAction(MR6000V100::GetDocumentID, 0x40, 3).bytes, "");
 }
+
+// On an 80x24 screen the list goes into columns: while the prompt waits, its title, every type
+// and the prompt are in view and no row reaches the last column. Only where the columns would
+// still be too wide is a text cut, with "~"; the choice is then confirmed with the whole text.
+struct ScreenPickerCase {
+    const char* name;
+    unsigned char opcode;
+    int listed;
+    const char* title;   // the picker's first line
+    const char* prompt;  // the last type, whole
+    const char* row;     // one row of the columns as shown
+    const char* typed;
+    const char* chosen;
+};
+
+void PrintTo(const ScreenPickerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PickerOnAScreen : public ScriptedConsole,
+                        public ::testing::WithParamInterface<ScreenPickerCase> {};
+
+TEST_P(PickerOnAScreen, FitsEightyByTwentyFour) {
+    const ScreenPickerCase& c = GetParam();
+    Console::CaptureOutput(80, 24);
+    Type(std::string(c.typed) + "\r");
+    EXPECT_EQ(RunAction(MR6000V100::GetDocumentID, c.opcode).bytes, c.typed);
+    const std::string out = Console::CapturedOutput();
+    const std::string prompt = std::string(c.prompt) + " : ";
+    const std::size_t at = out.find(prompt);
+    ASSERT_NE(at, std::string::npos) << out;
+    // The screen as the prompt waits.
+    Console::ScreenModel screen(80, 24);
+    screen.Feed(out.substr(0, at + prompt.size()));
+    const std::vector<std::string> rows = screen.Rows();
+    const std::regex entry("(^|  )[0-9]{3} ");
+    int listed = 0, titles = 0, cut = 0;
+    for (const std::string& row : rows) {
+        EXPECT_LT(tally::codepage::TerminalWidth(row), 80u) << row;
+        listed += static_cast<int>(
+            std::distance(std::sregex_iterator(row.begin(), row.end(), entry), {}));
+        titles += row == c.title;
+        cut += static_cast<int>(std::count(row.begin(), row.end(), '~'));
+    }
+    EXPECT_EQ(titles, 1) << screen.Text();
+    EXPECT_EQ(listed, c.listed) << screen.Text();
+    EXPECT_EQ(rows[screen.CursorRow() - 1], std::string(c.prompt) + " :");
+    EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << screen.Text();
+    EXPECT_EQ(cut > 0, std::string(c.row).find('~') != std::string::npos) << screen.Text();
+    const std::vector<std::string> after = Console::CapturedScreen();
+    EXPECT_NE(std::find(after.begin(), after.end(), c.chosen), after.end()) << Shown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opcodes, PickerOnAScreen,
+    ::testing::Values(
+        ScreenPickerCase{"status_2Ah_two_columns_whole", 0x2A, 43,
+                         "Identificador de comprobante...",
+                         "953 ... Cambio de inscripción de ingresos brutos",
+                         "080 ... Informe Diario de Cierre  910 ... No Fiscal Genérico", "80",
+                         "Comprobante elegido : 080 ... Informe Diario de Cierre"},
+        ScreenPickerCase{"open_40h_two_columns_whole", 0x40, 36, "Identificador de comprobante...",
+                         "910 ... No Fiscal Genérico", "082 ... Tique Factura B", "907",
+                         "Comprobante elegido : 907 ... Comprobante Donación"},
+        ScreenPickerCase{"memory_8Bh_three_columns_cut", 0x8B, 42,
+                         "Indicar el tipo de comprobante a chequear o tipear <enter>",
+                         "953 ... Cambio de inscripción de ingresos brutos",
+                         "012 Nota de débito C   113 Tique Nota de Crédito B  923 Mensaje del "
+                         "controlado~",
+                         "923", "Comprobante elegido : 923 ... Mensaje del controlador fiscal"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptedConsole, PickerEscapeAbandonsTheCommand) {
     Type("\x1b");
