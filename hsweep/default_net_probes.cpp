@@ -8,11 +8,15 @@
 namespace hsweep {
 namespace {
 
+int WakeDescriptor(const TWakeup* stop) {
+    return stop ? stop->ReadDescriptor() : -1;
+}
+
 class TIcmpEchoProbe : public TEchoProbe {
   public:
     explicit TIcmpEchoProbe(std::unique_ptr<net::IcmpEcho> echo) : echo_(std::move(echo)) {}
     bool Ping(uint32_t address, int timeoutMs) override { return echo_->Ping(address, timeoutMs); }
-    void WakeOn(const TWakeup& stop) override { echo_->WakeOn(stop.ReadDescriptor()); }
+    void WakeOn(const TWakeup& stop) override { echo_->WakeOn(WakeDescriptor(&stop)); }
 
   private:
     std::unique_ptr<net::IcmpEcho> echo_;
@@ -25,15 +29,18 @@ class TDefaultNetProbes : public TNetProbes {
         if (!echo) return nullptr;
         return std::make_unique<TIcmpEchoProbe>(std::move(echo));
     }
-    std::optional<uint32_t> ResolveName(const std::string& name) override {
-        return net::ForwardLookup(name);
+    std::optional<uint32_t> ResolveName(const std::string& name, const TWakeup* stop) override {
+        return net::ForwardLookup(name, WakeDescriptor(stop));
     }
-    std::string ReverseLookup(uint32_t address) override { return net::ReverseLookup(address); }
-    std::string MacAddress(uint32_t address, int timeoutMs) override {
-        return net::MacAddress(address, timeoutMs);
+    std::string ReverseLookup(uint32_t address, const TWakeup* stop) override {
+        return net::ReverseLookup(address, WakeDescriptor(stop));
     }
-    TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs) override {
-        switch (net::ProbeTcpPort(address, port, timeoutMs)) {
+    std::string MacAddress(uint32_t address, int timeoutMs, const TWakeup* stop) override {
+        return net::MacAddress(address, timeoutMs, WakeDescriptor(stop));
+    }
+    TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs,
+                             const TWakeup* stop) override {
+        switch (net::ProbeTcpPort(address, port, timeoutMs, WakeDescriptor(stop))) {
             case net::PortState::Open:
                 return TPortAnswer::Open;
             case net::PortState::Closed:

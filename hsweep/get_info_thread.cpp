@@ -8,17 +8,18 @@
 
 namespace hsweep {
 
-std::string GetHostNameOf(TNetProbes& probes, const std::string& text) {
+std::string GetHostNameOf(TNetProbes& probes, const std::string& text, const TWakeup* stop) {
     const auto address = ParseDottedAddress(text);
     if (!address) return "N/A";
-    const std::string name = probes.ReverseLookup(*address);
+    const std::string name = probes.ReverseLookup(*address, stop);
     return name.empty() ? "N/A" : name;
 }
 
-std::string GetMACAddress(TNetProbes& probes, const std::string& text, int timeoutMs) {
+std::string GetMACAddress(TNetProbes& probes, const std::string& text, int timeoutMs,
+                          const TWakeup* stop) {
     const auto address = ParseDottedAddress(text);
     if (!address) return "N/A";
-    return probes.MacAddress(*address, timeoutMs);
+    return probes.MacAddress(*address, timeoutMs, stop);
 }
 
 TGetInfoThread::TGetInfoThread(std::shared_ptr<TScanRun> run, int startCount, int macTimeoutMs,
@@ -58,10 +59,11 @@ TInfoOutcome TGetInfoThread::Pass() {
             const auto row = list_.Row(index);
             if (!row) return;  // past the end, or rows deleted meanwhile
             if (!row->Alive) continue;
-            list_.SetCellInEpoch(index, kHostNameCell, GetHostNameOf(probes_, row->Address),
+            const TWakeup* stop = run_->StopWakeup.get();
+            list_.SetCellInEpoch(index, kHostNameCell, GetHostNameOf(probes_, row->Address, stop),
                                  run_->ListEpoch);
             list_.SetCellInEpoch(index, kMacAddressCell,
-                                 GetMACAddress(probes_, row->Address, macTimeoutMs_),
+                                 GetMACAddress(probes_, row->Address, macTimeoutMs_, stop),
                                  run_->ListEpoch);
             run_->Progress += step;
         }

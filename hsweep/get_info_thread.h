@@ -25,9 +25,10 @@ enum class TInfoOutcome {
 };
 
 // Name of the host at the address text, "N/A" when it has none or the text is no address.
-std::string GetHostNameOf(TNetProbes& probes, const std::string& text);
+std::string GetHostNameOf(TNetProbes& probes, const std::string& text, const TWakeup* stop);
 // MAC address of the host, "" when unknown, "N/A" when the text is no address.
-std::string GetMACAddress(TNetProbes& probes, const std::string& text, int timeoutMs);
+std::string GetMACAddress(TNetProbes& probes, const std::string& text, int timeoutMs,
+                          const TWakeup* stop);
 
 class TGetInfoThread {
   public:

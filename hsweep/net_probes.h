@@ -1,6 +1,7 @@
 // What the scan engine needs of the network. The default implementation (DefaultNetProbes)
 // calls the platform's probes in net/; tests hand the controller a fake network instead.
-// Every method may be called from any worker thread at the same time.
+// Every method may be called from any worker thread at the same time. A method given a stop
+// wake-up (nullptr: none) gives up waiting once it is signalled, with the "not found" answer.
 #pragma once
 
 #include <cstdint>
@@ -39,12 +40,13 @@ class TNetProbes {
     // nullptr and a clear text in *error when no echo facility can be opened.
     virtual std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) = 0;
     // Forward lookup of a host name in a custom list; nullopt when it does not resolve.
-    virtual std::optional<uint32_t> ResolveName(const std::string& name) = 0;
+    virtual std::optional<uint32_t> ResolveName(const std::string& name, const TWakeup* stop) = 0;
     // Official name of the address, "" when there is none.
-    virtual std::string ReverseLookup(uint32_t address) = 0;
+    virtual std::string ReverseLookup(uint32_t address, const TWakeup* stop) = 0;
     // "xx:xx:xx:xx:xx:xx" of a host on the local link, "" when unknown.
-    virtual std::string MacAddress(uint32_t address, int timeoutMs) = 0;
-    virtual TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs) = 0;
+    virtual std::string MacAddress(uint32_t address, int timeoutMs, const TWakeup* stop) = 0;
+    virtual TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs,
+                                     const TWakeup* stop) = 0;
     // This computer's addresses, loopback excluded, adapters in the system's order.
     virtual std::vector<TAdapterAddress> LocalAddresses() = 0;
 };

@@ -47,7 +47,7 @@ bool Tmy_scan_ping::AddressFor(uint64_t offset, std::string& text, uint32_t& num
 }
 
 void Tmy_scan_ping::Ping(const std::string& text, std::optional<uint32_t> address) {
-    if (!address) address = probes_.ResolveName(text);
+    if (!address) address = probes_.ResolveName(text, run_->StopWakeup.get());
     if (!address) return;  // a name that does not resolve sends nothing
     if (echo_->Ping(*address, run_->IPTimeout)) MarkAlive(text);
 }

@@ -68,12 +68,17 @@ bool TScanTcpPortThread::ProbePort(uint32_t target, const std::string& port) {
     mailbox_.Call([this] { OnProbe(status_); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
     // The broadcast address stands for "no address": nothing is sent there.
+    const TWakeup* stop = run_->StopWakeup.get();
     if (target != kNoAddress &&
-        probes_.ProbeTcpPort(target, PortNumber(port), timeoutMs_) == TPortAnswer::Open) {
+        probes_.ProbeTcpPort(target, PortNumber(port), timeoutMs_, stop) == TPortAnswer::Open) {
         mailbox_.Call([this] { OnOpen(status_); });
     }
-    // Every probe lasts the full time-out, answered early or not.
-    std::this_thread::sleep_until(deadline);
+    // Every probe lasts the full time-out, answered early or not, unless the scan stops.
+    if (stop) {
+        stop->WaitUntil(deadline);
+    } else {
+        std::this_thread::sleep_until(deadline);
+    }
     return !run_->PortStop;
 }
 
@@ -124,8 +129,9 @@ void TScanTcpPortThread::ProbeManyAtOnce(size_t rows) {
             // A status for the window to show; nobody waits for it.
             mailbox_.Post(
                 [this, status = TScanStatus{NumToIPStr(row.Target), port}] { OnProbe(status); });
-            if (row.Target != kNoAddress && probes_.ProbeTcpPort(row.Target, PortNumber(port),
-                                                                 timeoutMs_) == TPortAnswer::Open) {
+            if (row.Target != kNoAddress &&
+                probes_.ProbeTcpPort(row.Target, PortNumber(port), timeoutMs_,
+                                     run_->StopWakeup.get()) == TPortAnswer::Open) {
                 std::lock_guard lock(openGuard);
                 open[rowAt].push_back(portAt);
             }

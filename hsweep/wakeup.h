@@ -3,6 +3,8 @@
 // it, so the hand-over it serves stays visible to ThreadSanitizer.
 #pragma once
 
+#include <chrono>
+
 namespace hsweep {
 
 class TWakeup {
@@ -18,6 +20,8 @@ class TWakeup {
     void Signal();
     // The watching thread: takes back every signal so far.
     void Clear();
+    // Any thread: waits until a signal (which stays) or the deadline; true when signalled.
+    bool WaitUntil(std::chrono::steady_clock::time_point deadline) const;
 
   private:
     int read_ = -1;

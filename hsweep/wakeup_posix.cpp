@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <system_error>
 
 #include "wakeup.h"
@@ -31,6 +33,19 @@ void TWakeup::Signal() {
 void TWakeup::Clear() {
     char bytes[64];
     while (read(read_, bytes, sizeof bytes) > 0) {
+    }
+}
+
+bool TWakeup::WaitUntil(std::chrono::steady_clock::time_point deadline) const {
+    for (;;) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        const timespec wait{static_cast<time_t>(ns > 0 ? ns / 1'000'000'000 : 0),
+                            static_cast<long>(ns > 0 ? ns % 1'000'000'000 : 0)};
+        pollfd watch{read_, POLLIN, 0};
+        const int ready = ppoll(&watch, 1, &wait, nullptr);
+        if (ready > 0) return true;
+        if (ns <= 0 || (ready < 0 && errno != EINTR)) return false;
     }
 }
 

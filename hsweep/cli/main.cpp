@@ -53,7 +53,8 @@ TSweep PlanSweep(const TCliOptions& options, const TOptionsSetting& settings, TN
     }
     TTargetPlan plan = PlanTargets(
         options.Targets, options.TargetFiles, std::cin,
-        [&probes](const std::string& name) { return probes.ResolveName(name); }, PrintError);
+        [&probes](const std::string& name) { return probes.ResolveName(name, nullptr); },
+        PrintError);
     sweep.Range = {plan.Start, plan.End};
     sweep.CustomList = !plan.IsRange;
     sweep.Addresses = std::move(plan.Addresses);

@@ -289,15 +289,15 @@ void StartResolution(uint32_t addr) {
     close(fd);
 }
 
-// Waits for the neighbour entry of addr to become known or to fail, at most until deadline. A
-// failure already in the table is from an earlier attempt and does not end the wait; a failure
-// notified from now on answers the request just made.
+// Waits for the neighbour entry of addr to become known or to fail, at most until deadline or
+// until wake is readable. A failure already in the table is from an earlier attempt and does
+// not end the wait; a failure notified from now on answers the request just made.
 Neighbour AwaitNeighbour(RouteNetlink& requests, RouteNetlink& events, int interface, uint32_t addr,
-                         const Deadline& deadline) {
+                         const Deadline& deadline, int wake) {
     Neighbour result = ReadNeighbourTable(requests, interface, addr);
     if (result.state == NeighbourState::Failed) result.state = NeighbourState::Unknown;
     while (result.state == NeighbourState::Unknown) {
-        if (WaitForEvents(events.fd(), POLLIN, deadline) <= 0) break;
+        if (WaitForEvents(events.fd(), POLLIN, deadline, wake) <= 0) break;
         const bool complete = events.ReadNotifications([&](const nlmsghdr& message) {
             if (auto entry = ParseNeighbour(message, interface, addr)) {
                 if (entry->state != NeighbourState::Unknown) result = *entry;
@@ -310,7 +310,7 @@ Neighbour AwaitNeighbour(RouteNetlink& requests, RouteNetlink& events, int inter
 
 }  // namespace
 
-std::string MacAddress(uint32_t addr, int timeout_ms) {
+std::string MacAddress(uint32_t addr, int timeout_ms, int wake) {
     const Deadline deadline(timeout_ms);
     RouteNetlink requests;
     if (!requests.ok()) return "";
@@ -329,7 +329,7 @@ std::string MacAddress(uint32_t addr, int timeout_ms) {
         RouteNetlink events(RTMGRP_NEIGH);
         if (!events.ok()) return "";
         StartResolution(addr);
-        neighbour = AwaitNeighbour(requests, events, interface, addr, deadline);
+        neighbour = AwaitNeighbour(requests, events, interface, addr, deadline, wake);
     }
     return neighbour.state == NeighbourState::Known ? FormatMac(neighbour.mac) : "";
 }

@@ -4,7 +4,8 @@
 // ProbeTcpPort returns as soon as the outcome is known (an accepted or refused connection
 // usually takes well under a millisecond); a caller that must give every probe the full
 // time-out waits out the rest itself. Safe to call from any thread. The address is in host
-// order, first octet in the top byte.
+// order, first octet in the top byte. A wake descriptor (-1: none) that becomes readable ends
+// the wait at once, as NoAnswer.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,6 @@ enum class PortState {
     NoAnswer,  // nothing came back within the time-out
 };
 
-PortState ProbeTcpPort(uint32_t addr, uint16_t port, int timeout_ms);
+PortState ProbeTcpPort(uint32_t addr, uint16_t port, int timeout_ms, int wake = -1);
 
 }  // namespace hsweep::net

@@ -37,9 +37,10 @@ PortState StateFromError(int error) {
     return error == 0 ? PortState::Open : PortState::Closed;
 }
 
-// Waits until the connection started on fd has an outcome or timeout_ms has passed.
-PortState AwaitConnect(int fd, int timeout_ms) {
-    const int ready = WaitForEvents(fd, POLLOUT, Deadline(timeout_ms));
+// Waits until the connection started on fd has an outcome, timeout_ms has passed or wake is
+// readable.
+PortState AwaitConnect(int fd, int timeout_ms, int wake) {
+    const int ready = WaitForEvents(fd, POLLOUT, Deadline(timeout_ms), wake);
     if (ready == 0) return PortState::NoAnswer;
     if (ready < 0) return PortState::Closed;
     int error = 0;
@@ -50,7 +51,7 @@ PortState AwaitConnect(int fd, int timeout_ms) {
 
 }  // namespace
 
-PortState ProbeTcpPort(uint32_t addr, uint16_t port, int timeout_ms) {
+PortState ProbeTcpPort(uint32_t addr, uint16_t port, int timeout_ms, int wake) {
     const int fd = OpenNonBlockingSocket();
     if (fd < 0) return PortState::Closed;
     sockaddr_in target{};
@@ -61,7 +62,7 @@ PortState ProbeTcpPort(uint32_t addr, uint16_t port, int timeout_ms) {
     if (connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) {
         state = PortState::Open;
     } else if (errno == EINPROGRESS || errno == EINTR) {
-        state = AwaitConnect(fd, timeout_ms);
+        state = AwaitConnect(fd, timeout_ms, wake);
     } else {
         state = PortState::Closed;
     }

@@ -80,7 +80,7 @@ std::unique_ptr<TEchoProbe> TFakeNetwork::OpenEcho(std::string* error) {
     return std::make_unique<TFakeEcho>(*this);
 }
 
-std::optional<uint32_t> TFakeNetwork::ResolveName(const std::string& name) {
+std::optional<uint32_t> TFakeNetwork::ResolveName(const std::string& name, const TWakeup*) {
     const auto found = Names.find(name);
     if (found == Names.end()) return std::nullopt;
     return found->second;
@@ -96,7 +96,7 @@ int TFakeNetwork::MostProbesAtOnce() const {
     return mostProbes_;
 }
 
-std::string TFakeNetwork::ReverseLookup(uint32_t address) {
+std::string TFakeNetwork::ReverseLookup(uint32_t address, const TWakeup*) {
     {
         std::lock_guard lock(mutex_);
         ++lookups_;
@@ -111,12 +111,12 @@ std::string TFakeNetwork::ReverseLookup(uint32_t address) {
     return found == HostNames.end() ? "" : found->second;
 }
 
-std::string TFakeNetwork::MacAddress(uint32_t address, int) {
+std::string TFakeNetwork::MacAddress(uint32_t address, int, const TWakeup*) {
     const auto found = Macs.find(address);
     return found == Macs.end() ? "" : found->second;
 }
 
-TPortAnswer TFakeNetwork::ProbeTcpPort(uint32_t address, uint16_t port, int) {
+TPortAnswer TFakeNetwork::ProbeTcpPort(uint32_t address, uint16_t port, int, const TWakeup*) {
     {
         std::lock_guard lock(mutex_);
         probed_.emplace_back(address, port);

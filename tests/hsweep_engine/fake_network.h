@@ -53,10 +53,11 @@ class TFakeNetwork : public TNetProbes {
     int MostProbesAtOnce() const;
 
     std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) override;
-    std::optional<uint32_t> ResolveName(const std::string& name) override;
-    std::string ReverseLookup(uint32_t address) override;
-    std::string MacAddress(uint32_t address, int timeoutMs) override;
-    TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs) override;
+    std::optional<uint32_t> ResolveName(const std::string& name, const TWakeup* stop) override;
+    std::string ReverseLookup(uint32_t address, const TWakeup* stop) override;
+    std::string MacAddress(uint32_t address, int timeoutMs, const TWakeup* stop) override;
+    TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs,
+                             const TWakeup* stop) override;
     std::vector<TAdapterAddress> LocalAddresses() override { return Adapters; }
 
     bool Ping(uint32_t address);
