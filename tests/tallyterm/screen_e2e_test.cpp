@@ -1,9 +1,13 @@
 // The console's screen in a technician's hands, with the real tallyterm on a pseudo-terminal
 // against the stand-in printer or a scripted print server: bytes from outside shown as glyphs,
 // prompts drawn once, failures that say why, keys, and screens that stay true.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +35,15 @@ void ExpectNothingRaw(const std::string& output) {
     EXPECT_EQ(output.find("\x1b]"), std::string::npos);
     EXPECT_EQ(output.find('\x07'), std::string::npos);
     EXPECT_EQ(output.find("\x1b[5;41m"), std::string::npos);
+}
+
+// What a program wrote to the terminal with plain line feeds: the terminal turns each into a
+// carriage return and a line feed.
+std::string LinesOf(std::string out) {
+    for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at)) {
+        out.erase(at, 1);
+    }
+    return out;
 }
 
 class ScreenTest : public ::testing::Test {
@@ -285,6 +298,61 @@ TEST_F(ScreenTest, ReadmeByHandCommandsWork) {
     EXPECT_EQ(Leave(), 0);
 }
 
+// A line whose permissions keep the user out: the reason, and the group to join. No permission
+// stops root, which the tests run as, so root runs the console as "nobody"; another user runs
+// it as itself, on a line it has taken its own rights to.
+TEST_F(ScreenTest, PermissionDeniedNamesTheGroupToJoin) {
+    struct Line {
+        int master = -1, slave = -1;
+        ~Line() {
+            if (master >= 0) close(master);
+            if (slave >= 0) close(slave);
+        }
+    } pty;
+    ASSERT_EQ(openpty(&pty.master, &pty.slave, nullptr, nullptr, nullptr), 0);
+    const std::string line = ttyname(pty.slave);
+    const std::vector<std::string> args = {"-p", line, "-m", kModel627};
+    if (geteuid() == 0) {
+        const struct passwd* nobody = getpwnam("nobody");
+        const std::vector<std::string> drop = {
+            "--reuid=" + std::to_string(nobody ? nobody->pw_uid : 0),
+            "--regid=" + std::to_string(nobody ? nobody->pw_gid : 0), "--clear-groups"};
+        std::string as_nobody = "/usr/bin/setpriv";
+        for (const std::string& a : drop) as_nobody += " " + a;
+        // The usage text ends with status 1 once the program can run as that user at all.
+        const int tried =
+            nobody ? std::system((as_nobody + " " + kTallyterm + " -u >/dev/null 2>&1").c_str())
+                   : -1;
+        if (tried == -1 || !WIFEXITED(tried) || WEXITSTATUS(tried) != 1) {
+            GTEST_SKIP() << "the console cannot be run as user \"nobody\" here (no such user, no "
+                            "setpriv, or the build folder is closed to it)";
+        }
+        // The line belongs to the group serial ports usually belong to, and is closed to others.
+        if (const struct group* dialout = getgrnam("dialout")) {
+            ASSERT_EQ(chown(line.c_str(), 0, dialout->gr_gid), 0);
+        }
+        ASSERT_EQ(chmod(line.c_str(), 0660), 0);
+        std::vector<std::string> command = drop;
+        command.push_back(kTallyterm);
+        command.insert(command.end(), args.begin(), args.end());
+        term_.Start("/usr/bin/setpriv", command, dir_.path());
+    } else {
+        ASSERT_EQ(chmod(line.c_str(), 0), 0);
+        Run(args);
+    }
+    EXPECT_EQ(Status(), 1) << term_.ScreenText();
+    struct stat device {};
+    ASSERT_EQ(stat(line.c_str(), &device), 0);
+    std::string expected = "Error abriendo " + line + "\n" + line + ": permiso denegado";
+    const struct group* owner = getgrgid(device.st_gid);
+    if (owner != nullptr && device.st_gid != 0) {
+        expected += std::string("; el dispositivo pertenece al grupo \"") + owner->gr_name +
+                    "\": agregue su usuario a ese grupo (sudo usermod -aG " + owner->gr_name;
+    }
+    const std::string out = LinesOf(term_.Output());
+    EXPECT_NE(out.find(expected), std::string::npos) << "missing: " << expected << "\n" << out;
+}
+
 struct Refusal {
     const char* name;
     // "PORT" stands for a converter's port, "UNUSED" for a port nobody listens on, "FILE" for a
@@ -320,10 +388,7 @@ TEST_P(RefusalTest, SaysWhyAndEndsWithStatusOne) {
     EXPECT_EQ(Status(), 1) << term_.ScreenText();
     close(held);
     // The whole output: the usage text runs past the screen.
-    std::string out = term_.Output();
-    for (std::size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at)) {
-        out.erase(at, 1);
-    }
+    const std::string out = LinesOf(term_.Output());
     for (std::string text : refusal.texts) {
         const auto at = text.find("UNUSED");
         if (at != std::string::npos) text.replace(at, 6, unused);
