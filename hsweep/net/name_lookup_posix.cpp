@@ -71,6 +71,8 @@ struct PendingLookup {
 template <typename Result>
 Result LookUpUnlessWoken(const std::function<Result()>& lookup, int wake) {
     if (wake < 0) return lookup();
+    // Already stopped: no helper is started for an answer nobody would wait for.
+    if (WaitForEvents(wake, POLLIN, Deadline(0)) > 0) return Result{};
     auto pending = std::make_shared<PendingLookup<Result>>();
     if (pending->done[0] < 0) return lookup();
     try {

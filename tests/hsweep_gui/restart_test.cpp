@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QLabel>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -54,6 +55,8 @@ class TSilentResolvers {
                     {"-n", scanner, "addr", "add", server.toStdString() + "/32", "dev", "lo"});
             }
             auto socket = std::make_unique<QUdpSocket>();
+            // No system proxy look-up: it would start a thread of its own for nothing.
+            socket->setProxy(QNetworkProxy::NoProxy);
             if (socket->bind(address, 53)) sockets_.push_back(std::move(socket));
         }
     }
