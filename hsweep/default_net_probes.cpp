@@ -35,6 +35,11 @@ class TDefaultNetProbes : public TNetProbes {
     std::string ReverseLookup(uint32_t address, const TWakeup* stop) override {
         return net::ReverseLookup(address, WakeDescriptor(stop));
     }
+    void ReverseLookups(const std::vector<uint32_t>& addresses, size_t inFlight,
+                        const std::function<bool()>& stopped, const TWakeup* stop,
+                        const std::function<void(size_t, const std::string&)>& found) override {
+        net::ReverseLookups(addresses, inFlight, stopped, found, WakeDescriptor(stop));
+    }
     std::string MacAddress(uint32_t address, int timeoutMs, const TWakeup* stop) override {
         return net::MacAddress(address, timeoutMs, WakeDescriptor(stop));
     }

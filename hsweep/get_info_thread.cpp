@@ -8,11 +8,16 @@
 
 namespace hsweep {
 
-std::string GetHostNameOf(TNetProbes& probes, const std::string& text, const TWakeup* stop) {
+std::optional<std::string> GetHostNameOf(TNetProbes& probes, const std::string& text,
+                                         const std::function<bool()>& stopped,
+                                         const TWakeup* stop) {
     const auto address = ParseDottedAddress(text);
     if (!address) return "N/A";
-    const std::string name = probes.ReverseLookup(*address, stop);
-    return name.empty() ? "N/A" : name;
+    std::optional<std::string> name;
+    probes.ReverseLookups({*address}, 1, stopped, stop,
+                          [&name](size_t, const std::string& found) { name = found; });
+    if (name && name->empty()) return "N/A";
+    return name;
 }
 
 std::string GetMACAddress(TNetProbes& probes, const std::string& text, int timeoutMs,
@@ -41,35 +46,83 @@ void TGetInfoThread::Execute() {
 }
 
 TInfoOutcome TGetInfoThread::Pass() {
-    if (run_->InfoStop) return TInfoOutcome::Stopped;
+    if (Stopped()) return TInfoOutcome::Stopped;
     const size_t alive = list_.CountAlive();
     if (alive > 10 && startCount_ == 1 && alive == list_.Count()) return TInfoOutcome::Repeat;
     const int step = static_cast<int>(kProgressMax / std::max<size_t>(alive, 1));
-    std::atomic<size_t> next{0};
-    std::atomic<bool> stopped{false};
-    // Each looker claims the next row, as the one-at-a-time walk would take it; a row's cells
-    // depend on that row alone, so the cells come out the same in any order.
+    const bool stopped = workers_ == 1 ? WalkOneRowAtATime(step) : LookUpTogether(step);
+    return stopped ? TInfoOutcome::Stopped : TInfoOutcome::Completed;
+}
+
+bool TGetInfoThread::WalkOneRowAtATime(int step) {
+    const std::function<bool()> stopped = [this] { return Stopped(); };
+    for (size_t index = 0;; ++index) {
+        if (Stopped()) return true;
+        const auto row = list_.Row(index);
+        if (!row) return false;  // past the end, or rows deleted meanwhile
+        if (!row->Alive) continue;
+        const auto name = GetHostNameOf(probes_, row->Address, stopped, StopWakeup());
+        if (!name) return true;
+        SetCell(index, row->Address, kHostNameCell, *name);
+        SetCell(index, row->Address, kMacAddressCell,
+                GetMACAddress(probes_, row->Address, macTimeoutMs_, StopWakeup()));
+        run_->Progress += step;
+    }
+}
+
+bool TGetInfoThread::LookUpTogether(int step) {
+    struct THost {
+        size_t index;
+        std::string address;
+    };
+    std::vector<THost> hosts;
+    const std::vector<THostRow> rows = list_.Rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Alive) hosts.push_back({i, rows[i].Address});
+    }
+    // Half of a row's progress step for its name, the other half for its MAC address.
+    const int nameStep = step / 2;
+    const int macStep = step - nameStep;
+    std::vector<uint32_t> addresses;
+    std::vector<size_t> askedFor;  // the host of each address
+    for (size_t h = 0; h < hosts.size(); ++h) {
+        if (const auto address = ParseDottedAddress(hosts[h].address)) {
+            addresses.push_back(*address);
+            askedFor.push_back(h);
+        } else {
+            SetCell(hosts[h].index, hosts[h].address, kHostNameCell, "N/A");
+            run_->Progress += nameStep;
+        }
+    }
+    const std::function<bool()> stopped = [this] { return Stopped(); };
+    const auto named = [&](size_t i, const std::string& name) {
+        const THost& host = hosts[askedFor[i]];
+        SetCell(host.index, host.address, kHostNameCell, name.empty() ? "N/A" : name);
+        run_->Progress += nameStep;
+    };
+    std::atomic<bool> namesTaken{false};
+    std::atomic<size_t> nextMac{0};
+    // One copy asks for every name and then helps with the MAC addresses the others look up;
+    // a row's cells depend on that row alone, so they come out the same in any order.
     const auto look = [&] {
-        for (;;) {
-            if (run_->InfoStop) {
-                stopped = true;
-                return;
-            }
-            const size_t index = next.fetch_add(1);
-            const auto row = list_.Row(index);
-            if (!row) return;  // past the end, or rows deleted meanwhile
-            if (!row->Alive) continue;
-            const TWakeup* stop = run_->StopWakeup.get();
-            list_.SetCellInEpoch(index, kHostNameCell, GetHostNameOf(probes_, row->Address, stop),
-                                 run_->ListEpoch);
-            list_.SetCellInEpoch(index, kMacAddressCell,
-                                 GetMACAddress(probes_, row->Address, macTimeoutMs_, stop),
-                                 run_->ListEpoch);
-            run_->Progress += step;
+        if (!namesTaken.exchange(true))
+            probes_.ReverseLookups(addresses, kNamesInFlight, stopped, StopWakeup(), named);
+        for (size_t h = nextMac++; h < hosts.size() && !Stopped(); h = nextMac++) {
+            SetCell(hosts[h].index, hosts[h].address, kMacAddressCell,
+                    GetMACAddress(probes_, hosts[h].address, macTimeoutMs_, StopWakeup()));
+            run_->Progress += macStep;
         }
     };
-    RunTogether(std::min<size_t>(static_cast<size_t>(workers_), std::max<size_t>(alive, 1)), look);
-    return stopped ? TInfoOutcome::Stopped : TInfoOutcome::Completed;
+    const size_t macLookers =
+        std::min<size_t>(static_cast<size_t>(workers_), std::max<size_t>(hosts.size(), 1));
+    RunTogether(macLookers + 1, look);
+    return Stopped();
+}
+
+void TGetInfoThread::SetCell(size_t index, const std::string& address, int cell,
+                             const std::string& text) {
+    const auto row = list_.Row(index);
+    if (row && row->Address == address) list_.SetCellInEpoch(index, cell, text, run_->ListEpoch);
 }
 
 }  // namespace hsweep

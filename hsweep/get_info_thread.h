@@ -2,13 +2,16 @@
 // "Host Name" cell by a reverse lookup and the "MAC Address" cell from the link of every host
 // that answered. It hands its outcome to the controller thread and ends without waiting.
 //
-// Lookups mostly wait (for a resolver, for an ARP answer), so up to `workers` rows are looked
-// up at once by helper threads of the pass; each row gets the same cells as in a walk one row
-// at a time. A Stop seen by any of them ends the pass as Stopped.
+// Lookups mostly wait (for a resolver, for an ARP answer). With one worker the pass walks the
+// rows one at a time, name then MAC address. With more, the names of all alive rows are asked
+// with up to kNamesInFlight queries under way while `workers` helper threads look up the MAC
+// addresses; each row gets the same cells as in the walk one row at a time. A Stop ends the
+// pass as Stopped without waiting for the lookups under way.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controller_mailbox.h"
@@ -24,8 +27,14 @@ enum class TInfoOutcome {
     Repeat,     // first scan of the process and every one of more than 10 rows answered
 };
 
-// Name of the host at the address text, "N/A" when it has none or the text is no address.
-std::string GetHostNameOf(TNetProbes& probes, const std::string& text, const TWakeup* stop);
+// Reverse lookups under way at once when several workers look up: enough to hide a slow name
+// server behind thousands of hosts, few enough for a local caching resolver to take.
+inline constexpr size_t kNamesInFlight = 256;
+
+// Name of the host at the address text, "N/A" when it has none or the text is no address;
+// nothing when stopped() turned true (or stop was signalled) before the answer came.
+std::optional<std::string> GetHostNameOf(TNetProbes& probes, const std::string& text,
+                                         const std::function<bool()>& stopped, const TWakeup* stop);
 // MAC address of the host, "" when unknown, "N/A" when the text is no address.
 std::string GetMACAddress(TNetProbes& probes, const std::string& text, int timeoutMs,
                           const TWakeup* stop);
@@ -42,6 +51,14 @@ class TGetInfoThread {
 
   private:
     TInfoOutcome Pass();
+    // Both return true when a Stop ended them.
+    bool WalkOneRowAtATime(int step);
+    bool LookUpTogether(int step);
+    bool Stopped() const { return run_->InfoStop; }
+    const TWakeup* StopWakeup() const { return run_->StopWakeup.get(); }
+    // Writes a cell of the row at index unless that row is no longer the host's (rows deleted
+    // meanwhile moved it).
+    void SetCell(size_t index, const std::string& address, int cell, const std::string& text);
 
     std::shared_ptr<TScanRun> run_;
     int startCount_;

@@ -4,7 +4,9 @@
 // wake-up (nullptr: none) gives up waiting once it is signalled, with the "not found" answer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +45,16 @@ class TNetProbes {
     virtual std::optional<uint32_t> ResolveName(const std::string& name, const TWakeup* stop) = 0;
     // Official name of the address, "" when there is none.
     virtual std::string ReverseLookup(uint32_t address, const TWakeup* stop) = 0;
+    // The names of many addresses, as ReverseLookup gives them, with up to inFlight lookups
+    // under way at once, started in the order given. found(i, name) comes once for each
+    // address whose lookup ended, possibly from several threads at once. Returns when all have
+    // ended, or soon after stopped() turns true (at once when stop is signalled); lookups not
+    // ended by then report nothing.
+    // This one runs ReverseLookup on up to inFlight threads; a network with a resolver that
+    // keeps many queries in flight on its own does better.
+    virtual void ReverseLookups(const std::vector<uint32_t>& addresses, size_t inFlight,
+                                const std::function<bool()>& stopped, const TWakeup* stop,
+                                const std::function<void(size_t, const std::string&)>& found);
     // "xx:xx:xx:xx:xx:xx" of a host on the local link, "" when unknown.
     virtual std::string MacAddress(uint32_t address, int timeoutMs, const TWakeup* stop) = 0;
     virtual TPortAnswer ProbeTcpPort(uint32_t address, uint16_t port, int timeoutMs,

@@ -292,8 +292,9 @@ TEST_F(ControllerTest, InformationPhaseFillsNamesMacsAndMarks) {
     EXPECT_EQ(net_->Lookups(), 2);  // alive rows only
 }
 
-// Lookups of many hosts run at once, at most InfoWorkers of them, and every row gets the cells
-// that the walk one row at a time gives it.
+// With one worker the names are looked up one at a time; with more, the names of all alive hosts
+// are asked at once (fewer than kNamesInFlight here), and every row gets the cells that the
+// walk one row at a time gives it.
 TEST_F(ControllerTest, InformationPhaseLooksUpHostsAtOnceWithTheSameCells) {
     settings_.OnlyScanIP = false;
     std::vector<std::vector<THostRow>> results;
@@ -308,10 +309,11 @@ TEST_F(ControllerTest, InformationPhaseLooksUpHostsAtOnceWithTheSameCells) {
         net_->LookupGate.Close();
         view_.Range = {"10.0.0.1", "10.0.0.40"};
         Controller().StartScan();
-        ASSERT_TRUE(WaitFor([&] { return net_->LookupGate.Arrived() == workers; }));
+        const int atOnce = workers == 1 ? 1 : 35;
+        ASSERT_TRUE(WaitFor([&] { return net_->LookupGate.Arrived() == atOnce; }));
         net_->LookupGate.Open();
         ASSERT_TRUE(WaitFor([&] { return view_.Ended == 1 && Controller().Idle(); }));
-        EXPECT_EQ(net_->MostLookupsAtOnce(), workers);
+        EXPECT_EQ(net_->MostLookupsAtOnce(), atOnce);
         EXPECT_EQ(net_->Lookups(), 35);
         results.push_back(Controller().List().Rows());
         Fresh();

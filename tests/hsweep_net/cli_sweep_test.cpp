@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "cli_fixture.h"
 #include "loopback_ports.h"
-#include "namespace_fixture.h"
 
 namespace hsweep::net::testing {
 namespace {
@@ -116,35 +116,8 @@ class EchoRequestWatch {
     int fd_ = -1;
 };
 
-class CliSweepTest : public NamespaceTest {
+class CliSweepTest : public CliTest {
   protected:
-    void SetUp() override {
-        NamespaceTest::SetUp();
-        if (IsSkipped()) return;
-        ASSERT_TRUE(std::filesystem::exists(cli_)) << cli_;
-        char pattern[] = "/tmp/hsweep-cli-test-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(pattern));
-        config_ = pattern;
-    }
-    void TearDown() override {
-        if (!config_.empty()) std::filesystem::remove_all(config_);
-    }
-
-    // The command line that runs the scanner inside the scanner namespace with settings of
-    // its own.
-    std::vector<std::string> Command(const std::vector<std::string>& args) const {
-        std::vector<std::string> argv{"env",
-                                      "XDG_CONFIG_HOME=" + config_,
-                                      "HOME=" + config_,
-                                      "ip",
-                                      "netns",
-                                      "exec",
-                                      network().scanner(),
-                                      cli_};
-        argv.insert(argv.end(), args.begin(), args.end());
-        return argv;
-    }
-
     // Runs the scanner with --json; its rows by address.
     std::map<std::string, Row> Sweep(std::vector<std::string> args, int status = 0,
                                      const std::string& input = "") {
@@ -174,9 +147,6 @@ class CliSweepTest : public NamespaceTest {
     }
 
     std::string output_;
-
-    const std::string cli_ = TALLY_BUILD_DIR "/bin/hsweep-cli";
-    std::string config_;
 };
 
 TEST_F(CliSweepTest, LiveHostsDeadHostsAndTheirCells) {
