@@ -221,7 +221,9 @@ Options (defaults in brackets: the built-in ones, which "options.ini" may change
   --port-workers N     probe up to N ports at once, 1-1024 [1]; with more than one, a probe
                        ends as soon as its connection completes or fails, instead of always
                        lasting the whole port time-out
-  --info-workers N     look up names and MAC addresses of up to N hosts at once, 1-256 [16]
+  --info-workers N     look up MAC addresses of up to N hosts at once, 1-256 [16]; with more
+                       than one, up to 256 names are asked at once, with one, the hosts are
+                       looked up one after the other, name then MAC address
   --only-ip            no host names or MAC addresses ["Only Scan IP", off]
   --no-only-ip         look them up even when "options.ini" says "Only Scan IP"
   --hide-dead          leave hosts that did not answer out of the results ["Hide Dead Host",
