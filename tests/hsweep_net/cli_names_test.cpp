@@ -93,11 +93,21 @@ class CliNamesTest : public CliTest {
 };
 
 // Names from the hosts file and from the name server, and none: the cells are those of the
-// system resolver, with many lookers and with one.
+// system resolver, with many lookers and with one. That holds for names a name server may send
+// outside host-name syntax too: both resolvers refuse an escape byte or a blank, and both take
+// an underscore.
 TEST_F(CliNamesTest, NamesAreTheSystemResolversWithManyLookersAndWithOne) {
     NameService("127.1.0.3 from-hosts-file.test alias.test\n", "timeout:5 attempts:1");
-    TestNameServer server(network().scanner(), kNameServer, [](uint32_t address) {
+    struct TOddName {
+        std::string sent, cell;
+    };
+    const std::map<int, TOddName> oddNames = {{6, {"esc\x1b[31m.test", "N/A"}},
+                                              {7, {"with blank.test", "N/A"}},
+                                              {9, {"under_score.test", "under_score.test"}}};
+    TestNameServer server(network().scanner(), kNameServer, [&oddNames](uint32_t address) {
         const int host = static_cast<int>(address & 0xFF);
+        if (const auto odd = oddNames.find(host); odd != oddNames.end())
+            return TNameAnswer{TNameAnswer::Name, odd->second.sent, 20};
         if (host % 4 == 0) return TNameAnswer{TNameAnswer::NoSuchName, "", 0};
         return TNameAnswer{TNameAnswer::Name, "host-" + std::to_string(host) + ".Test", 20};
     });
@@ -107,6 +117,8 @@ TEST_F(CliNamesTest, NamesAreTheSystemResolversWithManyLookersAndWithOne) {
     EXPECT_EQ("from-hosts-file.test", many.at("127.1.0.3")) << "the hosts file comes first";
     EXPECT_EQ("host-5.Test", many.at("127.1.0.5"));
     EXPECT_EQ("N/A", many.at("127.1.0.8")) << "no such name";
+    for (const auto& [host, odd] : oddNames)
+        EXPECT_EQ(odd.cell, many.at(HostAddress(host))) << "sent: " << odd.sent;
     EXPECT_EQ("N/S", many.at(kDeadAddress));
     for (int n = 1; n <= 20; ++n) {
         const std::string address = HostAddress(n);
@@ -147,32 +159,42 @@ TEST_F(CliNamesTest, BadNameServersLeaveNotAvailableWithinTheTimeOut) {
     }
 }
 
-// With a name server that never answers, at most 256 queries are out at once; Stop ends the
-// phase at once, long before the 30 s time-out, and nothing more is asked.
+// With a name server that never answers, at most 256 queries are out at once with many lookers
+// and one with one looker; Stop ends the phase at once, long before the 30 s time-out, and
+// nothing more is asked.
 TEST_F(CliNamesTest, QueriesInFlightAreBoundedAndStopEndsThePhase) {
     NameService("", "timeout:30 attempts:1");
-    TestNameServer server(network().scanner(), kNameServer, [](uint32_t) {
-        return TNameAnswer{TNameAnswer::Silent, "", 0};
-    });
-    ASSERT_TRUE(server.ok());
-    // 254 hosts of 127.1.0.0/24 and 46 of the next block.
-    RunningProgram scanner = StartProgram(CsvCommand({"127.1.0.0/24", "127.1.1.1-46"}, 16));
-    ASSERT_GT(scanner.pid, 0);
-    const auto start = Clock::now();
-    while (server.Queries() < 256 && MillisecondsSince(start) < 60000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const struct {
+        int lookers;
+        int queriesOut;
+    } cases[] = {{16, 256}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lookers) + " lookers");
+        TestNameServer server(network().scanner(), kNameServer, [](uint32_t) {
+            return TNameAnswer{TNameAnswer::Silent, "", 0};
+        });
+        ASSERT_TRUE(server.ok());
+        // 254 hosts of 127.1.0.0/24 and 46 of the next block.
+        RunningProgram scanner =
+            StartProgram(CsvCommand({"127.1.0.0/24", "127.1.1.1-46"}, c.lookers));
+        ASSERT_GT(scanner.pid, 0);
+        const auto start = Clock::now();
+        while (server.Queries() < c.queriesOut && MillisecondsSince(start) < 60000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        // Time for more queries to go out if the bound did not hold.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const int asked = server.Queries();
+        const auto stop = Clock::now();
+        kill(scanner.pid, SIGTERM);
+        std::string csv;
+        const int status = FinishProgram(scanner, &csv);
+        const int64_t stopping = MillisecondsSince(stop);
+        EXPECT_EQ(c.queriesOut, asked) << "queries out at once";
+        EXPECT_LT(stopping, 10000) << "the phase waits for no answer after Stop";
+        EXPECT_EQ(0, status) << "the hosts found are printed";
+        EXPECT_EQ(asked, server.Queries()) << "nothing is asked after Stop";
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const int asked = server.Queries();
-    const auto stop = Clock::now();
-    kill(scanner.pid, SIGTERM);
-    std::string csv;
-    const int status = FinishProgram(scanner, &csv);
-    const int64_t stopping = MillisecondsSince(stop);
-    EXPECT_EQ(256, asked) << "queries out at once";
-    EXPECT_LT(stopping, 10000) << "the phase waits for no answer after Stop";
-    EXPECT_EQ(0, status) << "the hosts found are printed";
-    EXPECT_EQ(asked, server.Queries()) << "nothing is asked after Stop";
 }
 
 }  // namespace
