@@ -30,8 +30,9 @@ void NoDelay(unsigned long) {}
 
 // Directives that leave the folder or start programs are made harmless: names become plain
 // names in the working folder, and ..awk lines become comments. Counts and times keep at most
-// four digits: a loop of a billion empty turns or a sleep of days is what the file asks for,
-// not a fault, and would only stall the run.
+// four digits and lose their minus sign: a loop of a billion empty turns, a negative count
+// (which loops until ESC) or a sleep of days is what the file asks for, not a fault, and would
+// only stall the run.
 std::string Tame(std::string text) {
     size_t start = 0;
     while (start < text.size()) {
@@ -47,7 +48,7 @@ std::string Tame(std::string text) {
             }
             int digits = 0;
             for (size_t i = start; i < end; ++i) {
-                if (text[i] == '/' && i > start + 1) text[i] = '_';
+                if ((text[i] == '/' && i > start + 1) || text[i] == '-') text[i] = '_';
                 if (std::isdigit(static_cast<unsigned char>(text[i])) && ++digits > 4)
                     text[i] = 'x';
             }
