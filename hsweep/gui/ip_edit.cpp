@@ -35,6 +35,15 @@ TRIPEdit::TRIPEdit(QWidget* parent) : QFrame(parent) {
     RefreshStoredText();
 }
 
+TRIPEdit::~TRIPEdit() {
+    // The fields go later, with the base widget, and the focused one then reports "editing
+    // finished" as it loses the focus: nothing of that may reach this edit any more.
+    for (auto* field : fields_) {
+        field->disconnect(this);
+        field->OnArrow = nullptr;
+    }
+}
+
 namespace {
 
 // The panel's border and the gap before the first field.

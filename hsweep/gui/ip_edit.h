@@ -15,6 +15,7 @@ class TRIPEdit : public QFrame {
     Q_OBJECT
   public:
     explicit TRIPEdit(QWidget* parent = nullptr);
+    ~TRIPEdit() override;
 
     // The four fields' texts joined with "." as they stand.
     QString IPString() const;

@@ -254,6 +254,17 @@ class IPEditTest : public QObject {
         edit_->SetWholeEnabled(true);
         for (int k = 1; k <= 4; ++k) QVERIFY(edit_->Field(k)->isEnabled());
     }
+
+    void DestroyingTheEditWhileAFieldHasTheFocus() {
+        // The window closes while the user is typing the first octet, the edit's focus proxy:
+        // the field loses the focus only as the edit goes, and its "editing finished" must not
+        // reach the edit's own state, which is gone by then (sanitizer builds catch that call).
+        Type("7");
+        QCOMPARE(Focused(), static_cast<QWidget*>(edit_->Field(1)));
+        delete edit_;
+        edit_ = nullptr;
+        QVERIFY(Focused() == nullptr || Focused()->objectName() == "elsewhere");
+    }
 };
 
 }  // namespace hsweep::gui
