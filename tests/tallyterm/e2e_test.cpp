@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console_test.h"
 #include "console_under_test.h"
 #include "print_server.h"
 #include "pty_session.h"
@@ -20,29 +21,16 @@ namespace {
 const std::string kPageUp = "\x1b[5~";
 const std::string kPageDown = "\x1b[6~";
 
-class TallytermTest : public ::testing::Test {
+class TallytermTest : public ConsoleTest {
   protected:
-    void Run(const std::vector<std::string>& args) { term_.Start(kTallyterm, args, dir_.path()); }
+    TallytermTest() : ConsoleTest(100, 120) {}  // tall enough for the whole usage text
     // Starts tallyterm on the stand-in's line with a named model and waits for the menu.
     void RunOnLine(std::vector<std::string> args) {
         args.insert(args.begin(), {"-p", sim_.LinePath()});
         Run(args);
         ASSERT_TRUE(term_.WaitForText("Comando :", kQuick)) << term_.ScreenText();
     }
-    void Expect(const std::string& text, int timeout_ms = kQuick) {
-        EXPECT_TRUE(term_.WaitForText(text, timeout_ms)) << "waiting for: " << text << "\n"
-                                                         << term_.ScreenText();
-    }
-    // Leaves with ESC at the prompt; the exit status.
-    int Leave() {
-        term_.Send(kEsc);
-        return ExitStatus(term_.WaitForExit(kQuick));
-    }
     std::string File(const std::string& name) const { return dir_.Read(name); }
-
-    TempDir dir_;
-    StandIn sim_{dir_.path()};
-    PtySession term_{100, 120};  // tall enough for the whole usage text
 };
 
 int CountLines(const std::string& text) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console_test.h"
 #include "console_under_test.h"
 #include "print_server.h"
 #include "pty_session.h"
@@ -30,25 +31,20 @@ using Lines = std::vector<std::string>;
 const std::string kServerAnswer = "0080" + kFS + "0600" + kFS + "0000" + kFS + "12345678";
 const std::string kPrinterAnswer = kFS + "0080" + kFS + "0600" + kFS + "VIEJA";
 
-class SafetyTest : public ::testing::Test {
+class SafetyTest : public ConsoleTest {
   protected:
+    SafetyTest() : ConsoleTest(120, 60) {}
     void SetUp() override {
         dir_.AddFolder("tmp");
         setenv("TMPDIR", (dir_.path() + "/tmp").c_str(), 1);
     }
     void TearDown() override { unsetenv("TMPDIR"); }
 
-    void Run(const std::vector<std::string>& args) { term_.Start(kTallyterm, args, dir_.path()); }
     // Starts tallyterm on the stand-in's line with the 627 named and waits for the menu.
     void RunOnLine(std::vector<std::string> args) {
         args.insert(args.begin(), {"-p", sim_.LinePath(), "-m", kModel627});
         Run(args);
         ASSERT_TRUE(term_.WaitForText("Página 1/3", kQuick)) << term_.ScreenText();
-    }
-    bool Expect(const std::string& text, int timeout_ms = kQuick) {
-        const bool seen = term_.WaitForText(text, timeout_ms);
-        EXPECT_TRUE(seen) << "waiting for: " << text << "\n" << term_.ScreenText();
-        return seen;
     }
     // The menu is back (its page line; "Comando :" also heads every command's screen).
     void Menu() { Expect("Página 1/3"); }
@@ -66,10 +62,6 @@ class SafetyTest : public ::testing::Test {
     bool OnScreen(const std::string& text) const {
         return term_.ScreenText().find(text) != std::string::npos;
     }
-    int Leave() {
-        term_.Send(kEsc);
-        return ExitStatus(term_.WaitForExit(kQuick));
-    }
     // The commands of the -s file, without their time stamps ("dd/mm-hh:mm:ss: ").
     Lines Saved(const std::string& name) const {
         Lines commands;
@@ -81,10 +73,6 @@ class SafetyTest : public ::testing::Test {
         }
         return commands;
     }
-
-    TempDir dir_;
-    StandIn sim_{dir_.path()};
-    PtySession term_{120, 60};
 };
 
 TEST_F(SafetyTest, NestedAwkSendsTheCommandsOfBothScriptsInOrder) {

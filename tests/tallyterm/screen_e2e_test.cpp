@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "console_test.h"
 #include "console_under_test.h"
 #include "print_server.h"
 #include "pty_session.h"
@@ -46,26 +47,14 @@ std::string LinesOf(std::string out) {
     return out;
 }
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public ConsoleTest {
   protected:
-    void Run(const std::vector<std::string>& args) { term_.Start(kTallyterm, args, dir_.path()); }
+    ScreenTest() : ConsoleTest(100, 40) {}
     // tallyterm through a shell, for redirections of its standard streams.
     void RunThroughShell(const std::string& command) {
         term_.Start("/bin/sh", {"-c", command}, dir_.path());
     }
-    void Expect(const std::string& text, int timeout_ms = kQuick) {
-        EXPECT_TRUE(term_.WaitForText(text, timeout_ms)) << "waiting for: " << text << "\n"
-                                                         << term_.ScreenText();
-    }
-    int Leave() {
-        term_.Send(kEsc);
-        return ExitStatus(term_.WaitForExit(kQuick));
-    }
     int Status() { return ExitStatus(term_.WaitForExit(kSlow)); }
-
-    TempDir dir_;
-    StandIn sim_{dir_.path()};
-    PtySession term_{100, 40};
 };
 
 TEST_F(ScreenTest, BytesFromAPrintServerAndASequenceShowAsGlyphs) {
