@@ -1,7 +1,8 @@
 // The families of Panama and Venezuela, Mexico and Chile: command sets of their own over the
 // same fiscal books.
+#include "fiscal_machine_foreign.h"
+
 #include "fiscal_format.h"
-#include "fiscal_machine.h"
 
 namespace {
 
@@ -11,12 +12,66 @@ enum Series { kInvoices = 101, kDebitNotes, kCreditNotes, kNonFiscal };
 // Document types of the Panama and Venezuela status answer (bits 8..15 of field 3).
 enum LatinType { kLatinInvoice = 1, kLatinDebit = 2, kLatinCredit = 3, kLatinNonFiscal = 4 };
 
+class LatinFamily : public FiscalFamily {
+  public:
+    using FiscalFamily::FiscalFamily;
+    Fields Run(unsigned char opcode, const CommandFields& args) override {
+        return RunLatin(opcode, args);
+    }
+
+  private:
+    Fields RunLatin(unsigned char opcode, const CommandFields& args);
+    Fields LatinStatus() const;
+};
+
+class MexicoFamily : public FiscalFamily {
+  public:
+    using FiscalFamily::FiscalFamily;
+    Fields Run(unsigned char opcode, const CommandFields& args) override {
+        return RunMexico(opcode, args);
+    }
+
+  private:
+    Fields RunMexico(unsigned char opcode, const CommandFields& args);
+    Fields MexicoStatus() const;
+};
+
+class ChileFamily : public FiscalFamily {
+  public:
+    using FiscalFamily::FiscalFamily;
+    Fields Run(unsigned char opcode, const CommandFields& args) override {
+        Fields answer = RunChile(opcode, args);
+        // The audit model marks its longer status answer.
+        if (opcode == 'S' && profile_.family == Family::kMCHAUDV100) error_ |= 0x8000;
+        return answer;
+    }
+
+  private:
+    Fields RunChile(unsigned char opcode, const CommandFields& args);
+    Fields ChileStatus() const;
+};
+
 }  // namespace
+
+std::unique_ptr<FiscalFamily> MakeLatinFamily(const SimConfig& config,
+                                              const PrinterProfile& profile) {
+    return std::make_unique<LatinFamily>(config, profile);
+}
+
+std::unique_ptr<FiscalFamily> MakeMexicoFamily(const SimConfig& config,
+                                               const PrinterProfile& profile) {
+    return std::make_unique<MexicoFamily>(config, profile);
+}
+
+std::unique_ptr<FiscalFamily> MakeChileFamily(const SimConfig& config,
+                                              const PrinterProfile& profile) {
+    return std::make_unique<ChileFamily>(config, profile);
+}
 
 // ---- Panama and Venezuela ----
 
 // Estado auxiliar (two bytes), estado de documento, último documento fiscal, último no fiscal.
-FiscalMachine::Fields FiscalMachine::LatinStatus() const {
+LatinFamily::Fields LatinFamily::LatinStatus() const {
     unsigned aux = 0;
     switch (doc_.kind) {
         case DocKind::kNone:
@@ -44,7 +99,7 @@ FiscalMachine::Fields FiscalMachine::LatinStatus() const {
             Number8(numbers_.count(kNonFiscal) ? numbers_.at(kNonFiscal) : 0u)};
 }
 
-FiscalMachine::Fields FiscalMachine::RunLatin(unsigned char opcode, const CommandFields& args) {
+LatinFamily::Fields LatinFamily::RunLatin(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case '*':
@@ -132,7 +187,7 @@ FiscalMachine::Fields FiscalMachine::RunLatin(unsigned char opcode, const Comman
 
 // Estado auxiliar (one character), último comprobante fiscal, último de devolución, último
 // documento no fiscal.
-FiscalMachine::Fields FiscalMachine::MexicoStatus() const {
+MexicoFamily::Fields MexicoFamily::MexicoStatus() const {
     const char* state = "E";  // en espera
     if (doc_.kind == DocKind::kFiscal) state = "F";
     if (doc_.kind == DocKind::kCredit) state = "D";
@@ -143,7 +198,7 @@ FiscalMachine::Fields FiscalMachine::MexicoStatus() const {
     return {state, last(kInvoices), last(kCreditNotes), last(kNonFiscal)};
 }
 
-FiscalMachine::Fields FiscalMachine::RunMexico(unsigned char opcode, const CommandFields& args) {
+MexicoFamily::Fields MexicoFamily::RunMexico(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case '*':
@@ -201,7 +256,7 @@ FiscalMachine::Fields FiscalMachine::RunMexico(unsigned char opcode, const Comma
 // The 53h answer: última boleta, estado auxiliar (one character), número de zeta, total del
 // día, gran total, número de caja, número de serie; the audit model adds the date, the time
 // and its version, and marks the longer answer with bit 15 of the fiscal status.
-FiscalMachine::Fields FiscalMachine::ChileStatus() const {
+ChileFamily::Fields ChileFamily::ChileStatus() const {
     const char* state = day_started_ ? "J" : "I";
     if (doc_.Fiscal()) state = "F";
     if (doc_.kind == DocKind::kNonFiscal) state = "N";
@@ -225,7 +280,7 @@ FiscalMachine::Fields FiscalMachine::ChileStatus() const {
     return fields;
 }
 
-FiscalMachine::Fields FiscalMachine::RunChile(unsigned char opcode, const CommandFields& args) {
+ChileFamily::Fields ChileFamily::RunChile(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case 'S':

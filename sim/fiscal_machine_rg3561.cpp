@@ -1,12 +1,13 @@
 // The RG3561 printers: documents by the tax authority's type codes, the status answer with
 // its auxiliary flag word and internal state, the accumulated reports walked record by record
 // (8Ah..8Dh) and the configuration of lettered parameters (ADh, AEh).
+#include "fiscal_machine_rg3561.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "fiscal_format.h"
-#include "fiscal_machine.h"
 
 namespace {
 
@@ -126,9 +127,32 @@ void AppendRates(const Amounts& amounts, bool with_net, std::vector<std::string>
     }
 }
 
+class Rg3561Family : public FiscalFamily {
+  public:
+    using FiscalFamily::FiscalFamily;
+    Fields Run(unsigned char opcode, const CommandFields& args) override {
+        return RunRg3561(opcode, args);
+    }
+
+  private:
+    Fields RunRg3561(unsigned char opcode, const CommandFields& args);
+    Fields Rg3561Status(const CommandFields& args) const;
+    Fields Rg3561Close(bool z);
+    Fields Rg3561StartRecords(unsigned char opcode, const CommandFields& args);
+    Fields Rg3561NextRecord();
+    Fields Rg3561Config(unsigned char opcode, const CommandFields& args);
+    bool Rg3561Open(std::string_view type);
+    int Rg3561State() const;
+};
+
 }  // namespace
 
-bool FiscalMachine::Rg3561Open(std::string_view text) {
+std::unique_ptr<FiscalFamily> MakeRg3561Family(const SimConfig& config,
+                                               const PrinterProfile& profile) {
+    return std::make_unique<Rg3561Family>(config, profile);
+}
+
+bool Rg3561Family::Rg3561Open(std::string_view text) {
     const DocumentType* type = FindOpenable(TypeCode(text));
     if (type == nullptr) {
         Refuse(kFiscalBadField);
@@ -137,7 +161,7 @@ bool FiscalMachine::Rg3561Open(std::string_view text) {
     return Open(type->kind, type->code, type->code, 6);
 }
 
-int FiscalMachine::Rg3561State() const {
+int Rg3561Family::Rg3561State() const {
     switch (doc_.kind) {
         case DocKind::kNone:
             return day_started_ ? 3 : 2;  // en jornada, inicio de jornada
@@ -166,7 +190,7 @@ int FiscalMachine::Rg3561State() const {
 
 // Estado auxiliar, estado interno, comprobante en curso, comprobante informado, número de
 // último comprobante emitido, cantidad de emitidos, cantidad de cancelados.
-FiscalMachine::Fields FiscalMachine::Rg3561Status(const CommandFields& args) const {
+Rg3561Family::Fields Rg3561Family::Rg3561Status(const CommandFields& args) const {
     int asked = TypeCode(Arg(args, 0));
     if (asked == 0) asked = doc_.kind != DocKind::kNone ? doc_.type : kTique;
     unsigned aux = 0;
@@ -187,7 +211,7 @@ FiscalMachine::Fields FiscalMachine::Rg3561Status(const CommandFields& args) con
             std::to_string(cancelled)};
 }
 
-FiscalMachine::Fields FiscalMachine::RunRg3561(unsigned char opcode, const CommandFields& args) {
+Rg3561Family::Fields Rg3561Family::RunRg3561(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case '*': {
@@ -294,7 +318,7 @@ FiscalMachine::Fields FiscalMachine::RunRg3561(unsigned char opcode, const Comma
     }
 }
 
-FiscalMachine::Fields FiscalMachine::Rg3561Close(bool z) {
+Rg3561Family::Fields Rg3561Family::Rg3561Close(bool z) {
     DayTotals day = day_;
     const std::string start_date = day_start_date_, start_time = day_start_time_;
     if (!DailyClose(z)) return {};
@@ -342,8 +366,8 @@ FiscalMachine::Fields FiscalMachine::Rg3561Close(bool z) {
 // 8Ah (a Z by number or date), 8Bh (the working memory) and 8Ch (one document) start a report;
 // each answer carries one record, 8Dh gives the next. Records: 1 fiscal documents of a type,
 // 2 homologated documents with amounts, 3 documents without amounts, 4 the global totals.
-FiscalMachine::Fields FiscalMachine::Rg3561StartRecords(unsigned char opcode,
-                                                        const CommandFields& args) {
+Rg3561Family::Fields Rg3561Family::Rg3561StartRecords(unsigned char opcode,
+                                                      const CommandFields& args) {
     records_.clear();
     next_record_ = 0;
     int type = 0;
@@ -424,7 +448,7 @@ FiscalMachine::Fields FiscalMachine::Rg3561StartRecords(unsigned char opcode,
 }
 
 // After the last record 8Dh answers without data; without a report started it is refused.
-FiscalMachine::Fields FiscalMachine::Rg3561NextRecord() {
+Rg3561Family::Fields Rg3561Family::Rg3561NextRecord() {
     if (records_.empty()) {
         Refuse(kFiscalBadState);
         return {};
@@ -435,7 +459,7 @@ FiscalMachine::Fields FiscalMachine::Rg3561NextRecord() {
 
 // ADh sets one parameter (letter, value); AEh reads one (letter) or, without a letter, all of
 // them: "key=value" items separated by "|".
-FiscalMachine::Fields FiscalMachine::Rg3561Config(unsigned char opcode, const CommandFields& args) {
+Rg3561Family::Fields Rg3561Family::Rg3561Config(unsigned char opcode, const CommandFields& args) {
     std::string_view letter = Arg(args, 0);
     const Setting* setting = nullptr;
     for (const Setting& s : kSettings)

@@ -82,18 +82,6 @@ int UltimoStatus(int handle, unsigned short* fiscal, unsigned short* printer) {
     return 0;
 }
 
-int CheckRecordAccess(int handle) {
-    if (!HandleInRange(handle)) {
-        FISdebug("Error PortNumber %d", handle);
-        return -2;
-    }
-    if (!RecordIsInitialised(handle)) {
-        FISdebug("Puerto no inicializado (%d)", handle);
-        return -2;
-    }
-    return 0;
-}
-
 int ObtenerNumeroDePaquetes(int handle, int* expected, int* received, int* command) {
     int ignored[3];
     if (expected == nullptr) expected = &ignored[0];

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "link_internal.h"
 #include "platform.h"
 
 namespace {

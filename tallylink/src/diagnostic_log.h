@@ -26,4 +26,7 @@ void DoDebug(const char* text);
 // Whether a log file is set (one test of a shared flag, as cheap as the log can be when off).
 bool LogIsOn();
 
+// One time-stamped line in the diagnostic log, when a log file is set.
+void FISdebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 #endif

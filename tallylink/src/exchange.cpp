@@ -8,6 +8,7 @@
 #include "framing.h"
 #include "link_internal.h"
 #include "receiver.h"
+#include "record_lock.h"
 
 namespace {
 
@@ -193,8 +194,7 @@ AnswerPhase ReceiveAnswer(int handle, int attempts, bool epson, bool new_protoco
     return phase;
 }
 
-}  // namespace
-
+// The local status request after an answer time-out under the new protocol.
 void SendStatPrnLocal(int handle) {
     if (LoadSetting(ModoEpson)) return;
     Puerto& p = Puertos[handle];
@@ -222,6 +222,8 @@ void SendStatPrnLocal(int handle) {
     }
     FISdebug("Fin de STATPRN local\n");
 }
+
+}  // namespace
 
 int MandaPaqueteFiscal(int handle, const char* command) {
     if (CheckRecordAccess(handle) != 0) return -2;

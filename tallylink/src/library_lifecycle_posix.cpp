@@ -2,6 +2,7 @@
 // the process's links at unload. Shared objects get no per-thread notifications here, so only
 // the process ones are logged.
 #include "link_internal.h"
+#include "port_table.h"
 
 namespace {
 

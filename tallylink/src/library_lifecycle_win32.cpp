@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "link_internal.h"
+#include "port_table.h"
 
 namespace {
 

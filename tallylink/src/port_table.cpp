@@ -1,6 +1,5 @@
-// The port table, the process-wide settings and the entry points that open, close and
-// configure links.
-#include <atomic>
+// The port table's entry points that open, close and configure links: which record an open
+// takes, the operations of its transport, and the process-wide settings' setters.
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -9,22 +8,11 @@
 #include "diagnostic_log.h"
 #include "link_internal.h"
 #include "platform.h"
+#include "port_table.h"
 #include "record_lock.h"
 #include "serial.h"
 #include "socket.h"
 #include "tcp_transport.h"
-
-Puerto Puertos[TALLY_PORT_COUNT];
-int BusyWaitingIsOn = 0;
-KeepAliveHandlerFn KeepAliveHandler = nullptr;
-KeepAliveHandlerStdCallFn KeepAliveHandlerStdCall = nullptr;
-long NetTimeout = 0;
-int New_Protocol = 0;
-int ModoEpson = 0;
-
-long Baud = 9600;
-int CommandRetries = 3;
-IdleHandlerFn IdleHandler = nullptr;
 
 namespace {
 
@@ -33,7 +21,6 @@ namespace {
 // resolves and connects without it. Lock order: a record's lock (DeviceHold), then this one,
 // then the record's device_locks entry.
 std::mutex table_lock;
-std::once_flag table_prepared;
 // Records reserved by a TCP open that is still connecting: no other open takes them.
 bool reserved[TALLY_PORT_COUNT];
 // Opens between their reservation and their end; unloading waits for them.
@@ -43,9 +30,6 @@ std::condition_variable opens_ended;
 // Guards a record's Handle and InUse where a thread other than the exchanging one reads them
 // to wake that exchange, so that the socket it wakes is never one already closed and reused.
 std::mutex device_locks[TALLY_PORT_COUNT];
-
-// Set while CloseComFiscal waits for the record's exchange to end.
-std::atomic<bool> closing[TALLY_PORT_COUNT];
 
 constexpr unsigned char kFirstPacketNumber = 0x20;
 
@@ -73,26 +57,6 @@ void StartRecord(Puerto& p) {
     std::memset(p.Packet, 0, sizeof p.Packet);
 }
 
-}  // namespace
-
-void PortInitialization() {
-    std::call_once(table_prepared, [] {
-        for (Puerto& p : Puertos) p.ComHandle = TALLY_CLOSED_HANDLE;
-    });
-}
-
-bool RecordIsInitialised(int handle) {
-    // Opened at least once: the operations are installed. The device handle is no test here:
-    // 0 is a valid descriptor (a service runs with standard input closed), and a serial record
-    // whose device was closed again (TALLY_CLOSED_HANDLE) still counts, so that its operations
-    // report the closed device and can bring it back.
-    return LoadSetting(Puertos[handle].Close) != nullptr;
-}
-
-bool RecordIsClosing(int handle) {
-    return closing[handle].load(std::memory_order_relaxed);
-}
-
 void SetOpenMode(int handle, int mode) {
     Puerto& p = Puertos[handle];
     p.OpenMode = mode;
@@ -101,6 +65,8 @@ void SetOpenMode(int handle, int mode) {
     BusyWaitingMode(1);
     p.OwnerProcessId = platform::CurrentProcessId();
 }
+
+}  // namespace
 
 int OpenComFiscal(int port, int mode) {
     FISdebug("OpenComFiscal COM%d.", port);
@@ -183,7 +149,7 @@ void CloseComFiscal(int handle) {
     // waits, and a TCP link is shut down so that even a wait without time-out returns at once.
     // The socket is closed only once that exchange has let go of the record, so it never
     // touches a socket that is gone or, worse, already reused by another link.
-    closing[handle].store(true);
+    SetRecordClosing(handle, true);
     {
         std::lock_guard<std::mutex> device(device_locks[handle]);
         if (p.IsTcp && LoadSetting(p.InUse) && p.Handle >= 0) SockShutdown(p.Handle);
@@ -203,7 +169,7 @@ void CloseComFiscal(int handle) {
             StoreSetting(p.InUse, 0);
         }
     }
-    closing[handle].store(false);
+    SetRecordClosing(handle, false);
 }
 
 void Abort(int handle) {

@@ -40,6 +40,15 @@ class DeviceHold {
     bool taken_;
 };
 
+// The lock of record `handle` as the exchange and the answer readers use it. 0 = taken,
+// -1 = refused.
+int CheckAtomic(int handle);
+void EndAtomic(int handle);
+// Creates the record's lock on its first exchange; false when that failed.
+bool EnsureRecordLock(int handle);
+// Whether a first exchange has created the record's lock.
+bool RecordHasLock(int handle);
+
 // Slice of a lock wait between two calls of the idle handler (the transports slice their own
 // waits the same way).
 constexpr int kLockWaitSliceMs = 200;

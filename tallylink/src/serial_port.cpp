@@ -1,7 +1,6 @@
 // The serial transport's operations that are the same on every platform: the record checks,
-// the messages, and the recovery through ResetPort. The device work is the platform's
-// (serial_device.h).
-#include "gadget.h"
+// the messages, and the retry of an open after the device was lost. The device work, and its
+// recovery through ResetPort, is the platform's (serial_device.h, serial_reset.h).
 #include "link_internal.h"
 #include "serial.h"
 #include "serial_device.h"
@@ -63,22 +62,4 @@ int comGetByteTimed(int h, char* byte) {
         return -1;
     }
     return read_string(h, byte, 1, kByteTimeoutMs) == -1 ? -1 : 0;
-}
-
-int ResetPort(int h) {
-    FISdebug("ResetPort COM%d", h + 1);
-    if (!HandleInRange(h)) {
-        FISdebug("ResetPort Handler (%d) invalido", h);
-        return -1;
-    }
-    Puerto& port = Puertos[h];
-    const long rate = port.BaudRate;
-    if (CheckPort(h)) comClose(h);
-    if (port.IsGadget) {
-        FISdebug("A resetear puerto USB gadget");
-        GadgetTools::ResetGadgetSerialPort(static_cast<unsigned>(h + 1));
-    }
-    const int reopened = comOpen(h + 1);
-    if (reopened < 0) return reopened;
-    return SetBaudRate(h, rate);
 }

@@ -17,6 +17,7 @@
 #include "serial.h"
 #include "serial_device.h"
 #include "serial_line.h"
+#include "serial_reset.h"
 #include "serial_wait.h"
 
 namespace {
@@ -247,4 +248,8 @@ int SetBaudRate(int h, long rate) {
     }
     Puertos[h].BaudRate = static_cast<int>(rate);
     return 0;
+}
+
+int ResetPort(int h) {
+    return ResetSerialRecord(h, {CheckPort, comClose, comOpen, SetBaudRate});
 }

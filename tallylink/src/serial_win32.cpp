@@ -14,6 +14,7 @@
 #include "link_internal.h"
 #include "serial.h"
 #include "serial_device.h"
+#include "serial_reset.h"
 
 static_assert(sizeof(TallyOverlapped) == sizeof(OVERLAPPED));
 static_assert(offsetof(TallyOverlapped, hEvent) == offsetof(OVERLAPPED, hEvent));
@@ -292,4 +293,8 @@ int SetBaudRate(int h, long rate) {
     }
     Puertos[h].BaudRate = static_cast<int>(rate);
     return 0;
+}
+
+int ResetPort(int h) {
+    return ResetSerialRecord(h, {CheckPort, comClose, comOpen, SetBaudRate});
 }
