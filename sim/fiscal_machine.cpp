@@ -22,8 +22,8 @@ struct FamilyEntry {
 };
 constexpr FamilyEntry kFamilies[] = {
     {StatusLayout::kArgentine, MakeArgentineFamily}, {StatusLayout::kRg3561, MakeRg3561Family},
-    {StatusLayout::kLatin, MakeLatinFamily},         {StatusLayout::kMexico, MakeMexicoFamily},
-    {StatusLayout::kChile, MakeChileFamily},
+    {StatusLayout::kLatin, MakeForeignFamily},       {StatusLayout::kMexico, MakeForeignFamily},
+    {StatusLayout::kChile, MakeForeignFamily},
 };
 
 std::unique_ptr<FiscalFamily> MakeFamily(const SimConfig& config, const PrinterProfile& profile) {

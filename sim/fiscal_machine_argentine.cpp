@@ -77,12 +77,9 @@ bool HasCreditStates(Family family) {
 class ArgentineFamily : public FiscalFamily {
   public:
     using FiscalFamily::FiscalFamily;
-    Fields Run(unsigned char opcode, const CommandFields& args) override {
-        return RunArgentine(opcode, args);
-    }
+    Fields Run(unsigned char opcode, const CommandFields& args) override;
 
   private:
-    Fields RunArgentine(unsigned char opcode, const CommandFields& args);
     Fields ArgentineStatus() const;
     Fields DailyCloseAnswer(const DayTotals& day, unsigned number) const;
     Fields WorkingMemory() const;
@@ -142,8 +139,7 @@ ArgentineFamily::Fields ArgentineFamily::ArgentineStatus() const {
             last(kSeriesRemito)};
 }
 
-ArgentineFamily::Fields ArgentineFamily::RunArgentine(unsigned char opcode,
-                                                      const CommandFields& args) {
+ArgentineFamily::Fields ArgentineFamily::Run(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case '*':

@@ -12,66 +12,47 @@ enum Series { kInvoices = 101, kDebitNotes, kCreditNotes, kNonFiscal };
 // Document types of the Panama and Venezuela status answer (bits 8..15 of field 3).
 enum LatinType { kLatinInvoice = 1, kLatinDebit = 2, kLatinCredit = 3, kLatinNonFiscal = 4 };
 
-class LatinFamily : public FiscalFamily {
+// One command set per layout over the shared books.
+class ForeignFamily : public FiscalFamily {
   public:
     using FiscalFamily::FiscalFamily;
-    Fields Run(unsigned char opcode, const CommandFields& args) override {
-        return RunLatin(opcode, args);
-    }
+    Fields Run(unsigned char opcode, const CommandFields& args) override;
 
   private:
     Fields RunLatin(unsigned char opcode, const CommandFields& args);
     Fields LatinStatus() const;
-};
-
-class MexicoFamily : public FiscalFamily {
-  public:
-    using FiscalFamily::FiscalFamily;
-    Fields Run(unsigned char opcode, const CommandFields& args) override {
-        return RunMexico(opcode, args);
-    }
-
-  private:
     Fields RunMexico(unsigned char opcode, const CommandFields& args);
     Fields MexicoStatus() const;
-};
-
-class ChileFamily : public FiscalFamily {
-  public:
-    using FiscalFamily::FiscalFamily;
-    Fields Run(unsigned char opcode, const CommandFields& args) override {
-        Fields answer = RunChile(opcode, args);
-        // The audit model marks its longer status answer.
-        if (opcode == 'S' && profile_.family == Family::kMCHAUDV100) error_ |= 0x8000;
-        return answer;
-    }
-
-  private:
     Fields RunChile(unsigned char opcode, const CommandFields& args);
     Fields ChileStatus() const;
 };
 
 }  // namespace
 
-std::unique_ptr<FiscalFamily> MakeLatinFamily(const SimConfig& config,
-                                              const PrinterProfile& profile) {
-    return std::make_unique<LatinFamily>(config, profile);
+std::unique_ptr<FiscalFamily> MakeForeignFamily(const SimConfig& config,
+                                                const PrinterProfile& profile) {
+    return std::make_unique<ForeignFamily>(config, profile);
 }
 
-std::unique_ptr<FiscalFamily> MakeMexicoFamily(const SimConfig& config,
-                                               const PrinterProfile& profile) {
-    return std::make_unique<MexicoFamily>(config, profile);
-}
-
-std::unique_ptr<FiscalFamily> MakeChileFamily(const SimConfig& config,
-                                              const PrinterProfile& profile) {
-    return std::make_unique<ChileFamily>(config, profile);
+ForeignFamily::Fields ForeignFamily::Run(unsigned char opcode, const CommandFields& args) {
+    switch (traits_.layout) {
+        case StatusLayout::kLatin:
+            return RunLatin(opcode, args);
+        case StatusLayout::kMexico:
+            return RunMexico(opcode, args);
+        default: {  // the Chilean layout
+            Fields answer = RunChile(opcode, args);
+            // The audit model marks its longer status answer.
+            if (opcode == 'S' && profile_.family == Family::kMCHAUDV100) error_ |= 0x8000;
+            return answer;
+        }
+    }
 }
 
 // ---- Panama and Venezuela ----
 
 // Estado auxiliar (two bytes), estado de documento, último documento fiscal, último no fiscal.
-LatinFamily::Fields LatinFamily::LatinStatus() const {
+ForeignFamily::Fields ForeignFamily::LatinStatus() const {
     unsigned aux = 0;
     switch (doc_.kind) {
         case DocKind::kNone:
@@ -99,7 +80,7 @@ LatinFamily::Fields LatinFamily::LatinStatus() const {
             Number8(numbers_.count(kNonFiscal) ? numbers_.at(kNonFiscal) : 0u)};
 }
 
-LatinFamily::Fields LatinFamily::RunLatin(unsigned char opcode, const CommandFields& args) {
+ForeignFamily::Fields ForeignFamily::RunLatin(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case '*':
@@ -187,7 +168,7 @@ LatinFamily::Fields LatinFamily::RunLatin(unsigned char opcode, const CommandFie
 
 // Estado auxiliar (one character), último comprobante fiscal, último de devolución, último
 // documento no fiscal.
-MexicoFamily::Fields MexicoFamily::MexicoStatus() const {
+ForeignFamily::Fields ForeignFamily::MexicoStatus() const {
     const char* state = "E";  // en espera
     if (doc_.kind == DocKind::kFiscal) state = "F";
     if (doc_.kind == DocKind::kCredit) state = "D";
@@ -198,7 +179,7 @@ MexicoFamily::Fields MexicoFamily::MexicoStatus() const {
     return {state, last(kInvoices), last(kCreditNotes), last(kNonFiscal)};
 }
 
-MexicoFamily::Fields MexicoFamily::RunMexico(unsigned char opcode, const CommandFields& args) {
+ForeignFamily::Fields ForeignFamily::RunMexico(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case '*':
@@ -256,7 +237,7 @@ MexicoFamily::Fields MexicoFamily::RunMexico(unsigned char opcode, const Command
 // The 53h answer: última boleta, estado auxiliar (one character), número de zeta, total del
 // día, gran total, número de caja, número de serie; the audit model adds the date, the time
 // and its version, and marks the longer answer with bit 15 of the fiscal status.
-ChileFamily::Fields ChileFamily::ChileStatus() const {
+ForeignFamily::Fields ForeignFamily::ChileStatus() const {
     const char* state = day_started_ ? "J" : "I";
     if (doc_.Fiscal()) state = "F";
     if (doc_.kind == DocKind::kNonFiscal) state = "N";
@@ -280,7 +261,7 @@ ChileFamily::Fields ChileFamily::ChileStatus() const {
     return fields;
 }
 
-ChileFamily::Fields ChileFamily::RunChile(unsigned char opcode, const CommandFields& args) {
+ForeignFamily::Fields ForeignFamily::RunChile(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case 'S':

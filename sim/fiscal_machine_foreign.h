@@ -7,11 +7,8 @@
 
 #include "fiscal_family.h"
 
-std::unique_ptr<FiscalFamily> MakeLatinFamily(const SimConfig& config,
-                                              const PrinterProfile& profile);
-std::unique_ptr<FiscalFamily> MakeMexicoFamily(const SimConfig& config,
-                                               const PrinterProfile& profile);
-std::unique_ptr<FiscalFamily> MakeChileFamily(const SimConfig& config,
-                                              const PrinterProfile& profile);
+// The command set of the Latin, Mexican or Chilean layout, as the model's traits say.
+std::unique_ptr<FiscalFamily> MakeForeignFamily(const SimConfig& config,
+                                                const PrinterProfile& profile);
 
 #endif

@@ -130,12 +130,9 @@ void AppendRates(const Amounts& amounts, bool with_net, std::vector<std::string>
 class Rg3561Family : public FiscalFamily {
   public:
     using FiscalFamily::FiscalFamily;
-    Fields Run(unsigned char opcode, const CommandFields& args) override {
-        return RunRg3561(opcode, args);
-    }
+    Fields Run(unsigned char opcode, const CommandFields& args) override;
 
   private:
-    Fields RunRg3561(unsigned char opcode, const CommandFields& args);
     Fields Rg3561Status(const CommandFields& args) const;
     Fields Rg3561Close(bool z);
     Fields Rg3561StartRecords(unsigned char opcode, const CommandFields& args);
@@ -211,7 +208,7 @@ Rg3561Family::Fields Rg3561Family::Rg3561Status(const CommandFields& args) const
             std::to_string(cancelled)};
 }
 
-Rg3561Family::Fields Rg3561Family::RunRg3561(unsigned char opcode, const CommandFields& args) {
+Rg3561Family::Fields Rg3561Family::Run(unsigned char opcode, const CommandFields& args) {
     Fields answer;
     switch (opcode) {
         case '*': {
