@@ -1,5 +1,7 @@
 // The port table's entry points that open, close and configure links: which record an open
 // takes, the operations of its transport, and the process-wide settings' setters.
+#include "port_table.h"
+
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -8,7 +10,6 @@
 #include "diagnostic_log.h"
 #include "link_internal.h"
 #include "platform.h"
-#include "port_table.h"
 #include "record_lock.h"
 #include "serial.h"
 #include "socket.h"
