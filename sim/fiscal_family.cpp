@@ -1,7 +1,6 @@
 #include "fiscal_family.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "codepage.h"
 #include "fiscal_format.h"
