@@ -8,8 +8,9 @@
 // (bytes lost or changed, noise between packets, pauses longer than the 2000 ms a serial read
 // waits) and now and then breaks: the pseudo-terminal vanishes in the middle of an exchange and
 // comes back a moment later, the way an unplugged USB adapter does. The link is never reopened
-// by the soak: bringing the port back is the library's job, and the first exchange after the
-// line is back must give the right answer.
+// by the soak: bringing the port back is the library's job, and the link must answer right
+// again from the first or, when a line fault strikes that one too, the second exchange after the
+// line is back.
 //
 // An answer counts as wrong when the exchange reported success but the answer is not the one
 // the command asked for: another command's echo, another command's fields, or a status answer
@@ -59,6 +60,7 @@ struct Options {
     // the line breaks.
     double line_fault_percent = 0.5;
     double break_percent = 0.3;
+    std::string log;  // the library's diagnostic log, for looking into a failure
 };
 
 const char* const kFaultKinds[] = {"checksum", "nak", "number", "garbage", "silence", "drop"};
@@ -371,6 +373,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.line_fault_percent = std::atof(value);
         } else if (arg == "--breaks") {
             options.break_percent = std::atof(value);
+        } else if (arg == "--log") {
+            options.log = value;
         } else if (arg == "--tallysim") {
             options.tallysim = value;
         } else if (arg == "--exchanges") {
@@ -396,7 +400,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "Usage: bench_soak [--line tcp|serial] [--tallysim PATH] [--exchanges N]\n"
                      "                  [--timeout MS] [--seed N] [--new-protocol 0|1]\n"
-                     "                  [--line-faults PERCENT] [--breaks PERCENT]\n");
+                     "                  [--line-faults PERCENT] [--breaks PERCENT] [--log FILE]\n");
         return 2;
     }
     // The library prints the socket module's messages ("recv error 0" for every dropped
@@ -414,6 +418,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ProtocolMode(options.new_protocol ? 1 : 0);
+    if (!options.log.empty()) SetFileLog(options.log.c_str());
     int status = 0;
     {
         Printer printer(options, folder);
@@ -432,7 +437,9 @@ int main(int argc, char** argv) {
         }
         std::map<int, long> results;
         long right = 0, wrong = 0, reconnects = 0, last_document = -1;
-        long breaks = 0, after_break = 0, after_break_right = 0;
+        long breaks = 0, after_break = 0, after_break_right = 0, second_after_break_right = 0;
+        long link_not_back = 0, done = 0;
+        std::map<int, long> first_after_break_failed;
         Clock::duration longest{};
         std::mt19937 random(options.seed);
         std::bernoulli_distribution breaks_now(options.break_percent / 100);
@@ -445,7 +452,7 @@ int main(int argc, char** argv) {
             SetKeepAliveHandler(OnKeepAlive);
         }
         HangWatch hang_watch;
-        bool first_after_break = false;
+        int judging_return = 0;  // 1: the next exchange is the first after a return; 2: second
         const auto start = Clock::now();
         StartSignalTimer(kSignalIntervalMs);
         for (long i = 0; i < options.exchanges; ++i) {
@@ -463,6 +470,7 @@ int main(int argc, char** argv) {
             hang_watch.Begin(i);
             const int rc = MandaPaqueteFiscal(h, command.text);
             hang_watch.End();
+            ++done;
             longest = std::max(longest, Clock::now() - begun);
             ++results[rc];
             bool fits = false;
@@ -479,18 +487,32 @@ int main(int argc, char** argv) {
                                  answer);
                 }
             }
-            // (An exchange that meets a break of its own is not the one to judge the return by.)
-            if (first_after_break && !breaking) {
-                ++after_break;
+            // The return of the line is judged by the exchanges after it (one that meets a
+            // break of its own is not the one to judge by). The first may fail: its first send
+            // attempt brings the port back and counts as failed, as the serial transport's
+            // sends do, so a line fault that costs two attempts can use up the rest. The link
+            // must then answer at the exchange after.
+            if (judging_return != 0 && !breaking) {
+                if (judging_return == 1) ++after_break;
                 if (fits) {
-                    ++after_break_right;
+                    ++(judging_return == 1 ? after_break_right : second_after_break_right);
+                    judging_return = 0;
+                } else if (judging_return == 1) {
+                    ++first_after_break_failed[rc];
+                    judging_return = 2;
                 } else {
+                    ++link_not_back;
+                    judging_return = 0;
                     std::fprintf(stderr,
-                                 "bench_soak: exchange %ld, the first after the line came back, "
+                                 "bench_soak: exchange %ld, the second after the line came back, "
                                  "ended with %d\n",
                                  i, rc);
+                    // With a log, its end is the failed exchange.
+                    if (!options.log.empty()) {
+                        status = 1;
+                        break;
+                    }
                 }
-                first_after_break = false;
             }
             if (breaking) {
                 ++breaks;
@@ -504,7 +526,7 @@ int main(int argc, char** argv) {
                 }
                 // A new printer session counts its documents from the start again.
                 last_document = -1;
-                first_after_break = true;
+                judging_return = 1;
             }
             if (rc == 0 || rc == -9 || options.serial) continue;
             CloseComFiscal(h);
@@ -525,7 +547,7 @@ int main(int argc, char** argv) {
             std::fprintf(report,
                          "fault soak: %ld exchanges with tallysim over a serial line "
                          "(pseudo-terminal), %s protocol, seed %u\n",
-                         options.exchanges, options.new_protocol ? "new" : "old", options.seed);
+                         done, options.new_protocol ? "new" : "old", options.seed);
             std::fprintf(report, "  line faults per burst:");
             for (size_t k = 0; k < std::size(kLineFaultKinds); ++k)
                 std::fprintf(report, " %s %.2f %%", kLineFaultKinds[k],
@@ -536,8 +558,7 @@ int main(int argc, char** argv) {
                          kLinePauseMs, kBreakMs, options.break_percent, kSignalIntervalMs);
         } else {
             std::fprintf(report,
-                         "fault soak: %ld exchanges with tallysim over loopback TCP, faults",
-                         options.exchanges);
+                         "fault soak: %ld exchanges with tallysim over loopback TCP, faults", done);
             for (const char* kind : kFaultKinds) std::fprintf(report, " %s", kind);
             std::fprintf(
                 report, " at %.0f %% each (seed %u), NetTimeout %ld ms, SIGALRM every %ld ms\n",
@@ -553,17 +574,26 @@ int main(int argc, char** argv) {
         if (options.serial) {
             std::fprintf(report,
                          "  line breaks: %ld (before sending %ld, waiting for the answer %ld, at "
-                         "any moment %ld); first exchange after the line came back: %ld of %ld "
-                         "right (must be all)\n",
-                         breaks, breaks_at[0], breaks_at[1], breaks_at[2], after_break_right,
-                         after_break);
-            if (after_break_right != after_break) status = 1;
+                         "any moment %ld)\n",
+                         breaks, breaks_at[0], breaks_at[1], breaks_at[2]);
+            long first_failed = 0;
+            for (const auto& [code, count] : first_after_break_failed) first_failed += count;
+            std::fprintf(report, "  first exchange after the line came back: %ld of %ld right",
+                         after_break_right, after_break);
+            if (first_failed != 0) {
+                std::fprintf(report, "; failed:");
+                for (const auto& [code, count] : first_after_break_failed)
+                    std::fprintf(report, " %d: %ld", code, count);
+                std::fprintf(report, ", the exchange after it right: %ld of %ld (must be all)",
+                             second_after_break_right, first_failed);
+            }
+            std::fprintf(report, "\n");
+            if (link_not_back != 0) status = 1;
         } else {
             std::fprintf(report, "  reconnects after a failed exchange: %ld\n", reconnects);
         }
         std::fprintf(report, "  signals caught: %ld\n", static_cast<long>(signals_caught));
-        std::fprintf(report, "  elapsed: %.1f s (%.0f exchanges/s)\n", seconds,
-                     options.exchanges / seconds);
+        std::fprintf(report, "  elapsed: %.1f s (%.0f exchanges/s)\n", seconds, done / seconds);
         if (wrong != 0) status = 1;
     }
     std::filesystem::remove_all(folder);
