@@ -6,6 +6,7 @@ BUILD_FUZZ ?= build-fuzz
 BUILD_WIN32 ?= build-win32
 BUILD_WIN64 ?= build-win64
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?=
 JOBS       ?= 2
 CMAKE_ARGS ?=
 
@@ -95,10 +96,11 @@ bench: deps
 	cmake --build $(BUILD) -j$(JOBS)
 	scripts/bench $(BUILD)
 
-# Every fuzz target (fuzz/) for FUZZ_SECONDS each, built with clang; fails on any finding.
+# Every fuzz target (fuzz/) for FUZZ_SECONDS each (or until FUZZ_RUNS executions, when given
+# and reached first), built with clang; fails on any finding.
 fuzz: deps
 	scripts/install-deps --fuzz
-	JOBS=$(JOBS) scripts/fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
+	JOBS=$(JOBS) FUZZ_RUNS=$(FUZZ_RUNS) scripts/fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_WIN32) $(BUILD_WIN64)

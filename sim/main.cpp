@@ -57,6 +57,7 @@ int RunPty(const SimOptions& options) {
     PtyOptions line;
     line.link_path = options.pty_path;
     line.baud = options.baud;
+    line.line_faults = options.line_faults;
     return RunPtyPrinter(options.printer, line, [] { return !StopRequested(); });
 }
 

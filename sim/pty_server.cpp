@@ -20,6 +20,7 @@ namespace {
 
 using Clock = PrinterEngine::Clock;
 constexpr long kPollSliceMs = 200;
+constexpr std::uint32_t kLineFaultStream = 0x6c696e65;
 
 // Signals reach the serving loop through a pipe, the one thing a handler may safely write to.
 int signal_pipe_write = -1;
@@ -64,13 +65,49 @@ class SignalRequests {
     int fds_[2] = {-1, -1};
 };
 
-// Writes the engine's output to the printer's end of the line; a dropped connection is a
-// hang-up of the line.
+// Writes the engine's output to the printer's end of the line, through the line's faults; a
+// dropped connection is a hang-up of the line. A pause holds up what is sent, and everything
+// sent after it, until the pause is over (Release).
 class PtySink : public ByteSink {
   public:
-    PtySink(int master, const std::function<bool()>& keep_going)
-        : master_(master), keep_going_(keep_going) {}
+    PtySink(int master, const std::function<bool()>& keep_going, LineFaults* faults)
+        : master_(master), keep_going_(keep_going), faults_(faults) {}
     void Send(std::string_view bytes) override {
+        if (faults_ == nullptr || !faults_->Any()) {
+            Write(bytes);
+            return;
+        }
+        const std::string burst = faults_->ToClient(bytes);
+        const Clock::time_point now = Clock::now();
+        if (held_until_ && now < *held_until_) {
+            held_ += burst;
+        } else if (faults_->Pauses()) {
+            held_ = burst;
+            held_until_ = now + std::chrono::milliseconds(faults_->PauseMs());
+        } else {
+            Write(burst);
+        }
+    }
+    void Drop() override { dropped_ = true; }
+    bool dropped() const { return dropped_; }
+
+    // Sends what a pause held up once the pause is over.
+    void Release(Clock::time_point now) {
+        if (!held_until_ || now < *held_until_) return;
+        held_until_.reset();
+        const std::string held = std::move(held_);
+        held_.clear();
+        Write(held);
+    }
+    // Time until held output goes out, or -1 when nothing is held.
+    long MillisecondsUntilRelease(Clock::time_point now) const {
+        if (!held_until_) return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*held_until_ - now);
+        return std::max<long>(left.count(), 0);
+    }
+
+  private:
+    void Write(std::string_view bytes) {
         // A client that never reads must not hold up a stop.
         while (!bytes.empty() && (!keep_going_ || keep_going_())) {
             const ssize_t n = write(master_, bytes.data(), bytes.size());
@@ -84,21 +121,21 @@ class PtySink : public ByteSink {
             }
         }
     }
-    void Drop() override { dropped_ = true; }
-    bool dropped() const { return dropped_; }
 
-  private:
     int master_;
     const std::function<bool()>& keep_going_;
+    LineFaults* faults_;
     bool dropped_ = false;
+    std::string held_;
+    std::optional<Clock::time_point> held_until_;
 };
 
 // One plugged-in period of the line gets one engine, as one TCP connection does.
 class LineSession {
   public:
     LineSession(const SimConfig& config, unsigned index, int master, FiscalPrinter* printer,
-                const std::function<bool()>& keep_going)
-        : engine_(config, index, printer), sink_(master, keep_going) {}
+                const std::function<bool()>& keep_going, LineFaults* faults)
+        : engine_(config, index, printer), sink_(master, keep_going, faults) {}
     PrinterEngine& engine() { return engine_; }
     PtySink& sink() { return sink_; }
 
@@ -110,7 +147,11 @@ class LineSession {
 class PtyPrinter {
   public:
     PtyPrinter(const SimConfig& config, const PtyOptions& options)
-        : config_(config), options_(options), line_(options.link_path, options.baud) {
+        : config_(config),
+          options_(options),
+          line_(options.link_path, options.baud),
+          // Its own stream of the seed, so that line faults leave the printer's own unchanged.
+          faults_(options.line_faults, config.seed ^ kLineFaultStream) {
         // The printer stays the same while the line comes and goes.
         if (config.profile != nullptr) printer_ = std::make_unique<FiscalPrinter>(config);
     }
@@ -122,7 +163,7 @@ class PtyPrinter {
             return false;
         }
         session_ = std::make_unique<LineSession>(config_, sessions_++, line_.Master(),
-                                                 printer_.get(), keep_going_);
+                                                 printer_.get(), keep_going_, &faults_);
         return true;
     }
     void Unplug() {
@@ -152,6 +193,7 @@ class PtyPrinter {
     // One round: pending output, then a wait for input, a signal or the next due time.
     bool Serve(const SignalRequests& signals) {
         if (session_) {
+            session_->sink().Release(Clock::now());
             session_->engine().Flush(Clock::now(), session_->sink());
             if (session_->sink().dropped()) UnplugForAMoment();
         }
@@ -174,6 +216,8 @@ class PtyPrinter {
         if (session_) {
             const long due = session_->engine().MillisecondsUntilDue(Clock::now());
             if (due >= 0) wait = std::min(wait, due);
+            const long held = session_->sink().MillisecondsUntilRelease(Clock::now());
+            if (held >= 0) wait = std::min(wait, held);
         }
         if (!session_ && return_at_) {
             const auto left =
@@ -203,12 +247,18 @@ class PtyPrinter {
         char buffer[2048];
         const ssize_t n = read(line_.Master(), buffer, sizeof buffer);
         if (n <= 0 || !line_.AtPrinterSpeed()) return;
+        if (faults_.Any()) {
+            const std::string burst = faults_.ToPrinter(std::string_view(buffer, n));
+            session_->engine().Feed(burst.data(), burst.size(), Clock::now());
+            return;
+        }
         session_->engine().Feed(buffer, static_cast<size_t>(n), Clock::now());
     }
 
     const SimConfig& config_;
     PtyOptions options_;
     PtyLine line_;
+    LineFaults faults_;
     std::unique_ptr<FiscalPrinter> printer_;
     std::function<bool()> keep_going_;
     std::unique_ptr<LineSession> session_;

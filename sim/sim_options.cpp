@@ -85,6 +85,16 @@ Faults:
                            garbage   eight bytes of noise before the acknowledgement
                            silence   the command is ignored
                            drop      the connection is closed
+  --line-fault KIND:P    pseudo-terminal line: a fault of the line itself, striking each burst
+                         of bytes with probability P. Repeatable. KIND is one of:
+                           drop      one byte of the burst is lost (either direction)
+                           change    one byte of the burst arrives changed (either direction)
+                           noise     up to eight random bytes reach the client before the
+                                     printer's burst
+                           pause     the printer's burst, and all it sends after it, is held
+                                     up for the line pause
+  --line-pause MS        length of a line pause (default 2500, longer than the 2000 ms a
+                         serial reader waits for one byte)
   --seed N               seed of the random faults (default 1); the same seed gives the
                          same faults on the same connection
 
@@ -270,6 +280,17 @@ ParseResult ParseSimOptions(int argc, char** argv, SimOptions& options, std::str
              return ParseFault(v, rule) && (printer.faults.push_back(rule), true);
          },
          {}},
+        {"--line-fault",
+         [&](std::string_view v) {
+             LineFaultRule rule{};
+             return ParseLineFault(v, rule) && (options.line_faults.rules.push_back(rule), true);
+         },
+         {}},
+        {"--line-pause",
+         [&](std::string_view v) {
+             return ParseNumber(v, 0, 3600000, n) && ((options.line_faults.pause_ms = n), true);
+         },
+         {}},
     };
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -306,6 +327,10 @@ ParseResult ParseSimOptions(int argc, char** argv, SimOptions& options, std::str
                     : "bad value for " + std::string(arg) + ": " + std::string(value);
             return ParseResult::kError;
         }
+    }
+    if (!options.line_faults.rules.empty() && options.pty_path.empty()) {
+        error = "--line-fault needs a pseudo-terminal line (--pty)";
+        return ParseResult::kError;
     }
     if (options.print_server && !options.pty_path.empty()) {
         error = "--print-server serves TCP, not a pseudo-terminal line";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "line_faults.h"
 #include "sim_config.h"
 #include "tcp_server.h"
 
@@ -15,6 +16,7 @@ struct SimOptions {
     std::string port_file;           // TCP: the port is also written to this file
     std::string pty_path;            // pseudo-terminal line: link to the slave's path
     long baud = 0;                   // pseudo-terminal line: the only baud rate answered
+    LineFaultOptions line_faults;    // pseudo-terminal line: faults of the line itself
     bool print_server = false;       // TCP: the print-server protocol instead of packets
     bool list_models = false;        // list the models and end
     ServerLimits limits;             // TCP: connections at once, idle time-out

@@ -92,20 +92,27 @@ bool IsSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDFFF;
 }
 
+// A character that can be a key of its own: control characters (Ctrl+letter, Ctrl+[ ...) are
+// not, since a terminal would read Ctrl+M as Return or Ctrl+[ as ESC; the keys with those
+// meanings are known by their virtual key.
+bool Typeable(char16_t unit) {
+    return unit >= 0x20 && !IsSurrogate(unit);
+}
+
 }  // namespace
 
 std::string TerminalBytes(const ConsoleKeyEvent& event) {
     std::string out;
     if (!event.key_down) {
         // Alt held while a code is typed on the keypad: the character comes with its release.
-        if (event.virtual_key == kMenu && event.character != 0 && !IsSurrogate(event.character)) {
+        if (event.virtual_key == kMenu && Typeable(event.character)) {
             AppendUtf8(out, event.character);
         }
         return out;
     }
     if (const char* sequence = KeySequence(event.virtual_key)) return sequence;
     if (event.virtual_key == kShift || event.virtual_key == kControl ||
-        event.virtual_key == kMenu || event.character == 0 || IsSurrogate(event.character)) {
+        event.virtual_key == kMenu || !Typeable(event.character)) {
         return out;
     }
     const bool alt = (event.control_state & (kLeftAltPressed | kRightAltPressed)) != 0;

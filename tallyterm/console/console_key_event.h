@@ -28,7 +28,8 @@ constexpr unsigned long kLeftCtrlPressed = 0x0008;
 // modifiers; Alt with a character (not AltGr, which the system reports as Ctrl+Alt) puts ESC
 // before it; ESC and Ctrl+Break are known by their key, whatever character comes with them; a
 // character typed with Alt and the keypad arrives with the release of Alt. Characters come as
-// UTF-8; a half of a surrogate pair, which code page 850 cannot hold anyway, gives nothing.
+// UTF-8; a half of a surrogate pair, which code page 850 cannot hold anyway, gives nothing, and
+// so does a control character (Ctrl+letter): Ctrl+M is not Return, nor Ctrl+[ ESC.
 std::string TerminalBytes(const ConsoleKeyEvent& event);
 
 }  // namespace Console

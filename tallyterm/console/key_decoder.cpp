@@ -110,7 +110,11 @@ void KeyDecoder::FeedEscape(unsigned char byte) {
         return;
     }
     if (introducer == 'O' && pending_.size() == 3) {
-        state_ = State::Ground;  // a complete three-byte sequence of a key without class
+        state_ = State::Ground;
+        if (byte >= 0x20 && byte <= 0x7E) return;  // a complete sequence of a key without class
+        // A broken sequence: the byte stands on its own. ESC O was Alt+O (held, it comes
+        // again: ESC O ESC O ...), which has no class.
+        FeedGround(byte);
         return;
     }
     if (pending_.size() == 2 && introducer != '[' && introducer != 'O') {

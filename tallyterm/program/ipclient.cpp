@@ -130,8 +130,11 @@ int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
         }
         if (received < 0) return -16;
         Answer[received] = '\0';
-        if (!IsKeepAliveNotice(Answer)) {
-            if (received == SizeAnswer - 1) {
+        // A receive that fills the buffer is the start of a longer message, and a notice is
+        // a few bytes: whatever its text, it is the answer, cut.
+        const bool cut = received == SizeAnswer - 1;
+        if (cut || !IsKeepAliveNotice(Answer)) {
+            if (cut) {
                 DropWaitingBytes(kRestQuietMs);
                 ShowLine(
                     "\nLa respuesta excede de %d bytes: se muestra cortada y se descarta el "

@@ -78,6 +78,11 @@ TEST(ConsoleKeyEvent, KeysOfTheConsoleReachTheirClasses) {
           Up(0x61, 0, kLeftAltPressed), Up(kAlt, u'ñ')},
          {{REGULAR_KEY, '\xa4'}}},
         {"Ctrl+letter has no class", {Down('A', u'\x01', kLeftCtrlPressed)}, {}},
+        {"nor has a Ctrl+letter whose control character an editing key also sends",
+         {Down('M', u'\r', kLeftCtrlPressed), Down('I', u'\t', kRightCtrlPressed),
+          Down('H', u'\b', kLeftCtrlPressed), Down(0xDB, u'\x1b', kLeftCtrlPressed),
+          Up(kAlt, u'\r')},
+         {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Keys(c.events), c.expected) << c.name;
 }

@@ -82,6 +82,10 @@ TEST(KeyDecoder, SortsTerminalBytesIntoKeyClasses) {
          "f",
          {{REGULAR_KEY, 'f'}}},
         {"broken control sequence", "\x1b[1\x7f", {{BACKSPACE, 0}}},
+        {"broken SS3 sequence", "\x1bO\x7f", {{BACKSPACE, 0}}},
+        {"Alt+O and Alt+[ held are skipped, not read as sequences",
+         "\x1bO\x1bO\x1bO\x1b[\x1b[\x1b[",
+         {}},
     };
     for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.expected) << c.name;
 }

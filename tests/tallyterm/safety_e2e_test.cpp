@@ -184,6 +184,28 @@ TEST_F(SafetyTest, ClientDropsTheRestOfAnOversizedAnswer) {
     EXPECT_EQ(server.Requests(), (Lines{"*", "*"}));
 }
 
+// The first 1023 bytes of an oversized answer may hold the text of a keep-alive notice; its rest
+// must still not be taken for the answer.
+TEST_F(SafetyTest, AnOversizedAnswerWithNoticeTextIsCutNotSkipped) {
+    ScriptedPrintServer server(
+        {{kServerAnswer + kFS + "DC2" + std::string(1500, 'a')}, {kServerAnswer}});
+    Run({"-k", "-c", "127.0.0.1", "-r", std::to_string(server.Port()), "-m", kModel627});
+    Menu();
+    term_.Send("1\r");
+    Expect("La respuesta excede de 1023 bytes: se muestra cortada y se descarta el resto.");
+    EXPECT_FALSE(OnScreen("Respuesta: [aaaa")) << term_.ScreenText();
+    term_.Send(" ");
+    Menu();
+    term_.Send("1\r");
+    Expect("Respuesta: [0080");
+    Expect("12345678");
+    EXPECT_FALSE(OnScreen("aaaa")) << term_.ScreenText();
+    term_.Send(" ");
+    Menu();
+    EXPECT_EQ(Leave(), 0);
+    EXPECT_EQ(server.Requests(), (Lines{"*", "*"}));
+}
+
 TEST_F(SafetyTest, DollarAfterARefusedCommandRepeatsTheLastGoodOne) {
     ASSERT_TRUE(sim_.StartLine({"--model", kVersion627}));
     RunOnLine({"-s", "cmds.txt"});
