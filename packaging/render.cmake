@@ -49,8 +49,8 @@ endif()
 # the register HY says otherwise.
 if(LANGUAGE AND NOT LANGUAGE MATCHES "^en")
   file(READ ${OUT} roff)
-  string(REGEX REPLACE "(\n\.TH [^\n]*\n)"
-         "\1.nr HY 0\n.hy 0\n.hla ${LANGUAGE}\n" roff "${roff}")
+  string(REGEX REPLACE "(\n\\.TH [^\n]*\n)" "\\1.nr HY 0\n.hy 0\n.hla ${LANGUAGE}\n" roff
+         "${roff}")
   file(WRITE ${OUT} "${roff}")
 endif()
 execute_process(COMMAND gzip -9nc ${OUT} OUTPUT_FILE ${OUT}.gz RESULT_VARIABLE result)
