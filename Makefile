@@ -10,7 +10,7 @@ FUZZ_RUNS ?=
 JOBS       ?= 2
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build demo demo-hsweep package package-check test test-asan test-tsan win32 test-win32 bench fuzz clean
+.PHONY: all deps configure build demo demo-hsweep package package-reproducible package-check test test-asan test-tsan win32 test-win32 bench fuzz clean
 
 all: build
 
@@ -40,16 +40,22 @@ demo-hsweep: configure
 	cmake --build $(BUILD) -j$(JOBS) --target hsweep
 	scripts/demo-hsweep $(BUILD)
 
-# Debian packages of the library, its development files, tallyterm, tallysim and the scanner
-# into $(BUILD)/packages, checked with lintian (scripts/package). Only what they hold is built.
-package: configure
+# Debian packages of the library, its development files, tallyterm, tallysim and the scanner,
+# with their -dbgsym packages, built from debian/ by dpkg-buildpackage in a copy of the tree
+# and collected into $(BUILD)/packages, then checked with lintian (scripts/package).
+package: deps
 	scripts/install-deps --package
-	cmake --build $(BUILD) -j$(JOBS) --target packaged
-	scripts/package $(BUILD)
+	JOBS=$(JOBS) scripts/package $(BUILD)
+
+# Two package builds in two folders give byte-identical packages.
+package-reproducible: deps
+	scripts/install-deps --package
+	JOBS=$(JOBS) scripts/package-reproducible $(BUILD)
 
 # The packages unpacked into a scratch folder (nothing is installed): each program's help, the
-# manual pages, the completions, and a C caller built against the development package talking
-# to the unpacked tallysim (scripts/package-check).
+# manual pages, the completions, hardening-check on every program and the library, AppStream
+# validation, and a C caller built against the development package talking to the unpacked
+# tallysim (scripts/package-check).
 package-check: package
 	scripts/package-check $(BUILD)
 

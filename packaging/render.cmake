@@ -1,4 +1,5 @@
-# cmake -DIN=FILE -DOUT=FILE [-DMODELS=FILE] [-DSCDOC=PROGRAM] [-DVERSION=V] -P render.cmake
+# cmake -DIN=FILE -DOUT=FILE [-DMODELS=FILE] [-DSCDOC=PROGRAM] [-DVERSION=V] [-DLANGUAGE=L]
+#       -P render.cmake
 # Fills the placeholders of a manual page source or a completion script:
 #   @VERSION@       the toolkit's version
 #   @MODEL_LIST@    the console's model names grouped by region, one paragraph each
@@ -42,6 +43,15 @@ execute_process(COMMAND ${SCDOC} INPUT_FILE ${OUT}.scd OUTPUT_FILE ${OUT} RESULT
 if(NOT result EQUAL 0)
   file(REMOVE ${OUT})
   message(FATAL_ERROR "scdoc could not turn ${IN} into a manual page")
+endif()
+# A page in another language than English is not hyphenated: groff's patterns are English
+# ones ("re-spuesta"), and newer man macros turn hyphenation back on at every heading unless
+# the register HY says otherwise.
+if(LANGUAGE AND NOT LANGUAGE MATCHES "^en")
+  file(READ ${OUT} roff)
+  string(REGEX REPLACE "(\n\\.TH [^\n]*\n)" "\\1.nr HY 0\n.hy 0\n.hla ${LANGUAGE}\n" roff
+         "${roff}")
+  file(WRITE ${OUT} "${roff}")
 endif()
 execute_process(COMMAND gzip -9nc ${OUT} OUTPUT_FILE ${OUT}.gz RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "printer_profiles.h"
+#include "toolkit_version.h"
 
 const char kSimUsage[] =
     R"(Usage: tallysim [OPTIONS]
@@ -102,7 +103,8 @@ Faults:
 
 Exit status: 0 after a stop signal, 1 for a start-up failure or a listening socket that
 fails, 2 for a bad command line. Whatever ends it is told on standard error.
-)";
+
+Tally toolkit )" TALLY_TOOLKIT_VERSION "\n";
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "port_list.h"
 #include "targets.h"
+#include "toolkit_version.h"
 
 namespace hsweep::cli {
 namespace {
@@ -181,7 +182,8 @@ std::optional<TCliOptions> ParseCommandLine(int argc, char** argv, std::string* 
 }
 
 std::string VersionText() {
-    return "hsweep-cli 3.2 (Hostsweep 3.2, build 20190807)\n";
+    return "hsweep-cli 3.2 (Hostsweep 3.2, build 20190807)\n"
+           "Tally toolkit " TALLY_TOOLKIT_VERSION "\n";
 }
 
 std::string UsageText() {

@@ -7,6 +7,7 @@
 #include "app_images.h"
 #include "main_window.h"
 #include "single_instance.h"
+#include "toolkit_version.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ constexpr const char* kUsage =
     "collect host names and MAC addresses, probe TCP ports, and export the results.\n"
     "Settings live in the per-user configuration folder, Velmora/Hostsweep/options.ini.\n"
     "Only one window runs per user; a second start brings it to the front.\n"
-    "Without a display, hsweep-cli scans from the command line (hsweep-cli --help).\n";
+    "Without a display, hsweep-cli scans from the command line (hsweep-cli --help).\n"
+    "\n"
+    "Hostsweep 3.2, Tally toolkit " TALLY_TOOLKIT_VERSION "\n";
 
 }  // namespace
 

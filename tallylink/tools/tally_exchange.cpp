@@ -11,6 +11,7 @@
 #include "control_glyphs.h"
 #include "status_words.h"
 #include "tallylink.h"
+#include "toolkit_version.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ Options:
 
 Exit status: 0 when every command was answered, 1 when one was not, 2 for a bad command line,
 3 when the link could not be opened.
-)";
+
+Tally toolkit )" TALLY_TOOLKIT_VERSION "\n";
 
 struct Options {
     std::string host;

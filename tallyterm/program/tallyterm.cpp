@@ -22,6 +22,7 @@
 #include "socket.h"
 #include "state.h"
 #include "tallylink.h"
+#include "toolkit_version.h"
 #include "utils.h"
 
 namespace {
@@ -51,6 +52,7 @@ bool IsDevicePath(const char* name) {
 const char Usage1[] =
     "\n"
     "Versión programa: V6.07\n"
+    "Versión del conjunto Tally: " TALLY_TOOLKIT_VERSION "\n"
     "\n"
     "Funcionando con conexion directa al controlador :\n"
     "\n"
