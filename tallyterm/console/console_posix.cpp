@@ -209,7 +209,10 @@ void FlushOutputStreams() {
 }
 
 std::unique_ptr<ScreenControls> LoadControls(std::vector<KeySequence>& keys) {
-    if (!OutputIsTerminal()) return std::make_unique<NoScreenControls>();
+    if (!OutputIsTerminal()) {
+        if (InputIsTerminal()) return std::make_unique<EchoOnlyControls>();
+        return std::make_unique<NoScreenControls>();
+    }
     return LoadTerminalDescription(STDOUT_FILENO, keys);
 }
 

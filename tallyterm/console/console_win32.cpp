@@ -269,7 +269,10 @@ void FlushOutputStreams() {
 
 std::unique_ptr<ScreenControls> LoadControls(std::vector<KeySequence>& /*keys*/) {
     // ANSI controls, which WriteOutput carries out on the console.
-    if (!OutputIsTerminal()) return std::make_unique<NoScreenControls>();
+    if (!OutputIsTerminal()) {
+        if (InputIsTerminal()) return std::make_unique<EchoOnlyControls>();
+        return std::make_unique<NoScreenControls>();
+    }
     return std::make_unique<ScreenControls>();
 }
 
