@@ -367,8 +367,9 @@ TEST_F(NarrowTest, TheRecordingNoticeFitsEightyColumns) {
 }
 
 TEST_F(NarrowTest, KeepAliveMarksWrapBetweenWordsAndTheTimingLineStandsAlone) {
-    // Forty keep-alive bytes: more marks than one 80-column line holds.
-    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627, "--delay", "2000", "--keepalive", "40"}));
+    // Thirty keep-alive bytes: more marks than one 80-column line holds, and a last line that
+    // they fill only half.
+    ASSERT_TRUE(sim_.StartLine({"--model", kVersion627, "--delay", "2000", "--keepalive", "30"}));
     RunOnLine(kModel627, {"-t"});
     term_.Send("1\r");
     Expect("Tiempo   :", kSlow);
