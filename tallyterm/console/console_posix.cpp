@@ -173,6 +173,10 @@ ReadResult ReadByte(int timeout_ms, unsigned char& byte, bool report_window_chan
     }
 }
 
+void DiscardInput() {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+}
+
 bool InputReady() {
     struct pollfd pfd {
         STDIN_FILENO, POLLIN, 0

@@ -428,6 +428,7 @@ int SendFiscalCommand(char* Command, const char** Respuestas) {
             return result;
         }
         ShowSilentPrinter(result, waited);
+        Console::DiscardTypedKeys();  // typed during the wait, not for this question
         WaitUnlessPlaying(kPressKey);
         return result;
     }
