@@ -43,16 +43,9 @@ class TechnicianTest : public ConsoleTest {
         Run(args);
         ASSERT_TRUE(term_.WaitForText("Página 1/", kSlow)) << term_.ScreenText();
     }
-    void Answer(const std::string& prompt, const std::string& value) {
-        Expect(prompt);
-        term_.Send(value + "\r");
-    }
-    // Plays `name` once with "S" and waits for the end message's key prompt.
+    // Plays with the waits of a loaded machine.
     void Play(const std::string& name, int timeout_ms = kSlow) {
-        term_.Send("S\r");
-        Answer("Nombre del archivo a reproducir :", name);
-        Answer("para ejecutar 1 vez :", "");
-        Expect("\nPresione una tecla para continuar...", timeout_ms);
+        ConsoleTest::Play(name, timeout_ms);
     }
     bool OnScreen(const std::string& text) const {
         return term_.ScreenText().find(text) != std::string::npos;
@@ -379,6 +372,7 @@ TEST_F(NarrowTest, KeepAliveMarksWrapBetweenWordsAndTheTimingLineStandsAlone) {
         EXPECT_EQ(row.find("Tiempo"), std::string::npos) << row;
         // Marks of four characters from column 1: a cut one would leave "D" or "DC" at the end.
         const std::size_t end = row.find_last_not_of(' ');
+        ASSERT_GE(end, 2u) << row;
         EXPECT_TRUE(row.compare(end - 2, 3, "DC4") == 0 || row.compare(end - 2, 3, "DC2") == 0 ||
                     row[end] == '.')
             << row;
