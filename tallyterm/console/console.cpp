@@ -171,6 +171,13 @@ bool TakeEscape() {
     return true;
 }
 
+void DiscardTypedKeys() {
+    ConsoleState& s = State();
+    if (s.scripted || !s.input_prepared) return;
+    s.decoder.Clear();
+    Terminal::DiscardInput();
+}
+
 KeyClass GetKey(char& key) {
     KeyClass key_class = BREAK;
     WaitForKey(key_class, key, false);

@@ -81,6 +81,9 @@ bool KeyPressed();
 // ahead during an exchange still reach their question). Waits no longer than it takes to tell
 // a lone ESC from a key sequence.
 bool TakeEscape();
+// Drops the keys typed so far and not yet read: after a long wait that failed, keys typed
+// meanwhile must not answer the question that follows.
+void DiscardTypedKeys();
 // Waits for one key that has a class. For REGULAR_KEY stores its code page 850 byte in `key`;
 // other classes leave `key` unchanged. Keys without a class (function keys, Ctrl+letter,
 // unknown sequences, characters code page 850 lacks) are skipped.

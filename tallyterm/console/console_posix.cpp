@@ -173,6 +173,10 @@ ReadResult ReadByte(int timeout_ms, unsigned char& byte, bool report_window_chan
     }
 }
 
+void DiscardInput() {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+}
+
 bool InputReady() {
     struct pollfd pfd {
         STDIN_FILENO, POLLIN, 0
@@ -209,7 +213,10 @@ void FlushOutputStreams() {
 }
 
 std::unique_ptr<ScreenControls> LoadControls(std::vector<KeySequence>& keys) {
-    if (!OutputIsTerminal()) return std::make_unique<NoScreenControls>();
+    if (!OutputIsTerminal()) {
+        if (InputIsTerminal()) return std::make_unique<EchoOnlyControls>();
+        return std::make_unique<NoScreenControls>();
+    }
     return LoadTerminalDescription(STDOUT_FILENO, keys);
 }
 

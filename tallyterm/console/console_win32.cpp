@@ -209,8 +209,10 @@ ReadResult ReadByte(int timeout_ms, unsigned char& byte, bool) {
             return ReadResult::Byte;
         }
         // The decoder waits for the rest of a key only after a lone ESC or an Alt prefix; a
-        // key event arrives whole, so no rest will come.
-        if (timeout_ms >= 0) return ReadResult::Timeout;
+        // key event arrives whole, so no rest will come, and the next key is not joined to it.
+        // A zero wait is a poll (ESC during an exchange): it takes a key that is already there.
+        if (timeout_ms > 0) return ReadResult::Timeout;
+        if (timeout_ms == 0 && !InputReady()) return ReadResult::Timeout;
         INPUT_RECORD record;
         DWORD read = 0;
         if (!ReadConsoleInputW(Handles().input, &record, 1, &read)) return ReadResult::End;
@@ -231,6 +233,11 @@ bool InputReady() {
         // Releases, bare modifiers, mouse and window events: nothing a reader waits for.
         if (!ReadConsoleInputW(input, &record, 1, &count)) return true;
     }
+}
+
+void DiscardInput() {
+    PendingBytes().clear();
+    FlushConsoleInputBuffer(Handles().input);
 }
 
 bool InputIsTerminal() {
@@ -269,7 +276,10 @@ void FlushOutputStreams() {
 
 std::unique_ptr<ScreenControls> LoadControls(std::vector<KeySequence>& /*keys*/) {
     // ANSI controls, which WriteOutput carries out on the console.
-    if (!OutputIsTerminal()) return std::make_unique<NoScreenControls>();
+    if (!OutputIsTerminal()) {
+        if (InputIsTerminal()) return std::make_unique<EchoOnlyControls>();
+        return std::make_unique<NoScreenControls>();
+    }
     return std::make_unique<ScreenControls>();
 }
 

@@ -43,7 +43,10 @@ std::string LineEditor::Feed(KeyClass key_class, char key) {
             Edit(key_class, key);
             break;
     }
-    if (!controls_.MovesCursor()) {
+    if (controls_.EchoesKeys()) {
+        out += EchoChange();
+        if (done_) out += '\n';
+    } else if (!controls_.MovesCursor()) {
         // Output that cannot be redrawn (a pipe, a file) gets the typed line once, at the end.
         if (done_) out += VisibleText(Line()) + '\n';
     } else if (done_) {
@@ -137,6 +140,20 @@ void LineEditor::Edit(KeyClass key_class, char key) {
         case ARROW_DOWN:
             break;
     }
+}
+
+std::string LineEditor::EchoChange() {
+    const std::string line = Line();
+    std::size_t same = 0;
+    while (same < line.size() && same < echoed_.size() && line[same] == echoed_[same]) ++same;
+    std::string out;
+    // Taken back from the end to the first change, then written again from there.
+    for (std::size_t n = VisibleWidth(std::string_view(echoed_).substr(same)); n > 0; --n) {
+        out += "\b \b";
+    }
+    out += VisibleText(std::string_view(line).substr(same));
+    echoed_ = line;
+    return out;
 }
 
 void LineEditor::Finish(bool accepted) {

@@ -5,7 +5,8 @@
 // cursor to its column. When the cursor column reaches the window width the segment is
 // complete and editing goes on on the next row, without prompt; completed segments cannot be
 // edited again. The accepted line is all segments joined. Output without cursor control (a
-// pipe, a file) gets the prompt once and the typed line once, when editing ends.
+// pipe, a file) gets the prompt once and the typed line once, when editing ends; when someone
+// watches it from the keyboard's terminal (EchoesKeys) the keys are echoed as typed instead.
 //
 // The special-key handler (may be null) sees every key first: Success and Abort end editing,
 // Changed puts the cursor at the end of the (changed) segment and consumes the key.
@@ -45,6 +46,8 @@ class LineEditor {
 
   private:
     void Edit(KeyClass key_class, char key);
+    // Output that only echoes: what changed in the line since the last echo.
+    std::string EchoChange();
     void Finish(bool accepted);
     // Redraw and, at the window edge, start a new segment (appended to `out`).
     void Redraw(std::string& out);
@@ -61,6 +64,7 @@ class LineEditor {
     std::string segment_;             // the segment being edited (code page 850 bytes)
     unsigned int pos_ = 1;            // cursor in the segment, 1 = before its first character
     bool insert_mode_ = true;
+    std::string echoed_;  // the line as echoed so far, on output that only echoes
     bool done_ = false;
     bool accepted_ = false;
 };

@@ -20,6 +20,10 @@ class ScreenControls {
     virtual std::string MoveToColumn(unsigned int col) const;
     // The cursor can be moved back over what was written (false for a pipe or a file).
     virtual bool MovesCursor() const { return true; }
+    // Output that cannot move the cursor but that someone watches as keys are typed (a pipe
+    // through tee to the keyboard's terminal): typed keys are echoed as they come, a deleted
+    // character taken back with a backspace.
+    virtual bool EchoesKeys() const { return false; }
 };
 
 // Output that is not a terminal: no controls at all.
@@ -30,6 +34,12 @@ class NoScreenControls : public ScreenControls {
     std::string MoveTo(unsigned int, unsigned int) const override { return {}; }
     std::string MoveToColumn(unsigned int) const override { return {}; }
     bool MovesCursor() const override { return false; }
+};
+
+// Output that is not a terminal while the input is one: no controls, but typed keys echoed.
+class EchoOnlyControls : public NoScreenControls {
+  public:
+    bool EchoesKeys() const override { return true; }
 };
 
 // The controls and key sequences of the terminal on `fd` from the terminfo database (TERM);

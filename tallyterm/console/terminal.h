@@ -27,6 +27,8 @@ enum class ReadResult { Byte, Timeout, End, WindowChanged };
 ReadResult ReadByte(int timeout_ms, unsigned char& byte, bool report_window_change = false);
 // A byte (or the end of input) is waiting. Never blocks.
 bool InputReady();
+// Drops every key typed so far and not yet read.
+void DiscardInput();
 
 bool InputIsTerminal();
 bool OutputIsTerminal();

@@ -6,6 +6,7 @@
 
 #include "codepage.h"
 #include "console/console.h"
+#include "console/screen_controls.h"
 #include "m260v100.h"
 #include "m394v100.h"
 #include "m510v100.h"
@@ -471,8 +472,18 @@ void PrintMenu(int Version, int Page, int NPages, const std::string& CommParams)
     ShowLine(lines[0], CommParams.c_str(), Page, NPages, name);
     for (int i = 1; lines[i] != nullptr; ++i) ShowLine(lines[i]);
 #pragma GCC diagnostic pop
-    Console::GotoXY(1, 24);
+    // Output that cannot place the cursor (a pipe) gets the prompt from the line editor only.
+    if (!Console::CurrentScreenControls().MovesCursor()) return;
+    Console::GotoXY(1, MenuPromptRow());
     ShowLine("Comando: ");
+}
+
+unsigned int MenuPromptRow() {
+    // The last row of the window, whatever its height; a menu page needs 24.
+    constexpr unsigned int kMenuRows = 24;
+    unsigned int width = 0, height = 0;
+    if (!Console::GetConsoleSize(width, height) || height < kMenuRows) return kMenuRows;
+    return height;
 }
 
 void PrintCommandSet(int Version) {

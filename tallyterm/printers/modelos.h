@@ -197,6 +197,8 @@ const ESTADOVALOR* GetTblStatusLow(int Version);
 const ESTADOMASCARA* GetTblStatusHigh(int Version);
 const TIPODOCUMENTO* GetTblStatusDoc(int Version);
 
+// The row of the menu's prompt: the window's last row (24 when it has fewer or is unknown).
+unsigned int MenuPromptRow();
 void PrintMenu(int Version, int Page, int NPages, const std::string& CommParams);
 void PrintCommandSet(int Version);
 

@@ -144,6 +144,27 @@ void CheckPrinterStatus(int Version, int status) {
     }
 }
 
+std::vector<std::string> ErroresDeEstado(int Version, int fiscal, int printer) {
+    constexpr int kFiscalErrors = 0x80FB;
+    constexpr int kPrinterErrors = 0x003C;
+    std::vector<std::string> errors;
+    const MODELO* m = GetModelo(Version);
+    if (m == nullptr) return errors;
+    for (int bit = 0; bit < 16; ++bit) {
+        const int mask = 1 << bit;
+        if ((fiscal & kFiscalErrors & mask) && m->FiscalStatus && m->FiscalStatus[bit]) {
+            errors.emplace_back(m->FiscalStatus[bit]);
+        }
+    }
+    for (int bit = 0; bit < 16; ++bit) {
+        const int mask = 1 << bit;
+        if ((printer & kPrinterErrors & mask) && m->PrinterStatus && m->PrinterStatus[bit]) {
+            errors.emplace_back(m->PrinterStatus[bit]);
+        }
+    }
+    return errors;
+}
+
 void MostrarSignificadoEstado(int Version, unsigned char CodOper, const char* const* Fields,
                               int NFields) {
     const bool latino = EsImpresorPanama(Version) || EsImpresorVenezuela(Version);

@@ -23,6 +23,7 @@ constexpr char kVersionRequest[] = "\x7f";
 constexpr const char kSearching[] = "Buscando controlador fiscal";
 constexpr const char kNotFound[] = "El controlador fiscal NO fue encontrado !";
 constexpr const char kFound[] = "Controlador fiscal detectado";
+constexpr const char kSearchStopped[] = "Búsqueda del controlador fiscal detenida con ESC.";
 constexpr unsigned short kNoVersionRequest = 0x0008;  // fiscal status bit
 constexpr int kStatusFields = 50;
 constexpr int kVersionFields = 10;
@@ -38,17 +39,42 @@ bool StartsWithNoCase(const char* text, const char* prefix) {
     return true;
 }
 
+void CheckSearchStop();
+
 int SendStatusRequest() {
-    return EnviarComando(CommHandler, kStatusRequest, &FiscalStatus, &PrinterStatus, FiscalAnswer);
+    const int result =
+        EnviarComando(CommHandler, kStatusRequest, &FiscalStatus, &PrinterStatus, FiscalAnswer);
+    if (DiscoveringModel) CheckSearchStop();
+    return result;
 }
 
-// One dot of the search; ESC typed meanwhile ends the program.
+[[noreturn]] void StopSearch() {
+    // On a line of its own, not after the dots; the shell's prompt then on the next.
+    ShowLine("\n%s\n", kSearchStopped);
+    FISdebug("%s", kSearchStopped);
+    std::exit(1);
+}
+
+// ESC typed during the search (seen by the library's idle handler in a wait, or here between
+// two exchanges) ends it; any other key typed meanwhile is dropped.
+void CheckSearchStop() {
+    if (SearchStoppedByOperator() || ESCPressed()) StopSearch();
+}
+
+// A pause of the search that ESC ends at once.
+void SearchPause(unsigned long ms) {
+    constexpr unsigned long kStep = 100;
+    for (unsigned long waited = 0; waited < ms; waited += kStep) {
+        CheckSearchStop();
+        Delay(kStep);
+    }
+    CheckSearchStop();
+}
+
+// One dot of the search.
 void SearchDot() {
     ShowLine(".");
-    if (KeyPressed() && Getch() == 27) {
-        ShowLine("\n");  // the shell's prompt on a line of its own, not after the dots
-        std::exit(1);
-    }
+    CheckSearchStop();
 }
 
 [[noreturn]] void NotFound() {
@@ -63,7 +89,7 @@ long SearchSerialSpeed() {
     for (long speed : Baudios) {
         SearchDot();
         CambiarVelocidad(CommHandler, speed);
-        Delay(500);
+        SearchPause(500);
         FISdebug("* %s %ld", "Probando velocidad", speed);
         SendACK();
         const int result = SendStatusRequest();
@@ -100,7 +126,16 @@ int CheckController() {
             SearchDot();
             found = SendStatusRequest() == 0;
         }
-        if (!found) NotFound();
+        if (!found) {
+            if (!UtilizarProtocoloEpson) {
+                // Through a converter only the normal framing is tried.
+                ShowLine("\n%s\nNo se probó el modo Epson: si el impresor lo usa, pruebe con -z.\n",
+                         kNotFound);
+                FISdebug("%s", kNotFound);
+                std::exit(1);
+            }
+            NotFound();
+        }
         ShowLine("\n%s.\n", kFound);
         SendStatusRequest();
     } else {
@@ -142,9 +177,11 @@ int CheckController() {
 
     // Identification by the version answer.
     if (identifier == 0) {
-        Delay(500);
-        if (EnviarComando(CommHandler, kVersionRequest, &FiscalStatus, &PrinterStatus,
-                          FiscalAnswer) != 0) {
+        SearchPause(500);
+        const int version_result = EnviarComando(CommHandler, kVersionRequest, &FiscalStatus,
+                                                 &PrinterStatus, FiscalAnswer);
+        CheckSearchStop();
+        if (version_result != 0) {
             ShowLine("No hay comunicación con el controlador\n");
             std::exit(1);
         }
@@ -169,7 +206,7 @@ int CheckController() {
             ShowLine("Version : %s\n", ESCPrint("%s", model));
             if (ImpresorManejaStatprn(identifier)) NewProtocol();
         }
-        Delay(2000);
+        SearchPause(2000);
     }
 
     SetCommandRetries(old_retries);

@@ -19,6 +19,9 @@ constexpr int kTerminate = SIGTERM;  // the console window closed, logoff, shutd
 // system closes the port and the sockets with the process.
 [[noreturn]] void EndWith(int status) {
     Console::Terminal::LeaveRawMode();
+    // The shell's prompt starts on a line of its own, not on the program's last line.
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), "\r\n", 2, &written, nullptr);
     TerminateProcess(GetCurrentProcess(), static_cast<UINT>(status));
     for (;;) Sleep(INFINITE);
 }

@@ -9,6 +9,7 @@ namespace Getopt {
 
 int optind = 1;
 char* optarg = nullptr;
+int optopt = 0;
 
 namespace {
 
@@ -36,6 +37,7 @@ int getopt(int argc, char** argv, const char* options) {
         next_letter = word + 1;
     }
     const char letter = *next_letter++;
+    optopt = static_cast<unsigned char>(letter);
     const char* spec = letter == ':' ? nullptr : std::strchr(options, letter);
     const bool word_done = *next_letter == '\0';
     if (spec == nullptr) {

@@ -10,6 +10,8 @@ namespace Getopt {
 // Index of the next word to scan (starts at 1), and the argument of the option just returned.
 extern int optind;
 extern char* optarg;
+// After '?': the letter that was not listed, or whose argument is missing.
+extern int optopt;
 
 // Returns the next option letter of `options` ("ab:c": b takes an argument) found in argv,
 // '?' for a letter not listed or an option whose argument is missing, and -1 when scanning

@@ -1,7 +1,9 @@
 #include "ipclient.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "sending.h"
 #include "socket.h"
@@ -39,13 +41,29 @@ void DropWaitingBytes(long quiet_ms) {
 int ReceiveMessage(char* buffer, int size) {
     for (long waited = 0; waited < kServerTimeoutMs; waited += kWaitSliceMs) {
         if (ESCTyped()) return kAbortedByOperator;
+        MarkLongWait();
         const int received = SockReceive(fdsock, buffer, size, kWaitSliceMs);
         if (received != -101) return received;
     }
     return -101;
 }
 
+bool IsHexDigits(const char* text, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (std::isxdigit(static_cast<unsigned char>(text[i])) == 0) return false;
+    }
+    return true;
+}
+
+// A message in the answer's layout (printer status, FS, fiscal status) is the answer even when
+// one of its fields holds the text DC2 or DC4, as a printed line may; only other messages that
+// name a keep-alive byte are notices.
+bool IsAnswerLayout(const char* message) {
+    return IsHexDigits(message, 4) && message[4] == '\x1c' && IsHexDigits(message + 5, 4);
+}
+
 bool IsKeepAliveNotice(const char* message) {
+    if (IsAnswerLayout(message)) return false;
     return std::strstr(message, "DC2") != nullptr || std::strstr(message, "DC4") != nullptr;
 }
 
@@ -58,7 +76,7 @@ void ShowServerAnswer(const char* format, const char* answer) {
 
 // The server answers with its status while the printer is busy: ask again with A1h until
 // the marker goes. The last result, or -1 when the operator left with ESC.
-int StatprnLoop(char* Answer, int SizeAnswer) {
+int StatprnLoop(const char* Command, char* Answer, int SizeAnswer) {
     bool automatic = Playing != 0;  // playback waits for no key
     do {
         ShowServerAnswer("\nRespuesta: [%s]\n\n", Answer);
@@ -74,10 +92,7 @@ int StatprnLoop(char* Answer, int SizeAnswer) {
         ShowLine("\n\nComando  : [%s]", ESCPrint("%s", kStatprnRequest));
     } while (std::strstr(Answer, kStatprnMarker) != nullptr);
     ShowLine("\n");
-    if (!Playing) {
-        ClearScreen();
-        ShowLine("\n\nComando  : [%c]\n", kStatprnRequest[0]);
-    }
+    if (!Playing) ShowCommandAfterStatprn(Command);
     return 0;
 }
 
@@ -120,9 +135,14 @@ int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
         }
         sent += result;
     }
-    bool keep_alive = false;
+    KeepAliveCounter = 0;
+    BeginWaitMarks();
+    struct WaitEnd {
+        ~WaitEnd() { EndWaitMarks(); }
+    } wait_end;
     for (;;) {
         const int received = ReceiveMessage(Answer, SizeAnswer - 1);
+        if (received != kAbortedByOperator && received < 0 && KeepAliveCounter) ShowLine("\n");
         if (received == kAbortedByOperator) return kAbortedByOperator;
         if (received == -101) {
             ShowLine("Error esperando la respuesta (Rc = %d), errno %d\n", received, errno);
@@ -143,10 +163,10 @@ int SendPrinterCommand(const char* Command, char* Answer, int SizeAnswer) {
             }
             break;
         }
-        keep_alive = true;
-        ShowLine("%s ", ESCPrint("%s", Answer));
+        ShowKeepAliveMark((std::string(ESCPrint("%s", Answer)) + " ").c_str());
     }
-    if (keep_alive) ShowLine("\n");
+    if (KeepAliveCounter) ShowLine("\n");
+    KeepAliveCounter = 0;
     return 0;
 }
 
@@ -175,11 +195,15 @@ int SendNet(const char* Command, char* Answer, int SizeAnswer, const char** Resp
         return result;
     }
     if (std::strstr(Answer, kStatprnMarker) != nullptr) {
-        result = StatprnLoop(Answer, SizeAnswer);
+        result = StatprnLoop(Command, Answer, SizeAnswer);
         if (result < 0) return result;
     }
     ShowServerAnswer("Respuesta: [%s]\n\n", Answer);
-    if (Playing) return result;
+    if (Playing) {
+        ReadStatusWords(Answer);
+        ShowAnswerErrors();
+        return result;
+    }
     CheckStatus(Answer);
     OfferAnswerDetail(Command, Respuestas);
     return result;

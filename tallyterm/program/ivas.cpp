@@ -1,11 +1,14 @@
 #include "ivas.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "doublecm.h"
 #include "sending.h"
 #include "split.h"
 #include "state.h"
+#include "status.h"
 #include "utils.h"
 
 namespace {
@@ -156,6 +159,17 @@ void PedirIvas() {
         }
     }
 
+    if (previous_code == -1) {
+        // Not a blank page: say why there is nothing to list.
+        const std::vector<std::string> errors =
+            ErroresDeEstado(Version, FiscalStatus, PrinterStatus);
+        if (errors.empty()) {
+            ShowLine("\nEl impresor no informó IVAs del último documento.\n");
+        } else {
+            ShowLine("\nEl impresor no informó IVAs del último documento: %s.\n",
+                     errors[0].c_str());
+        }
+    }
     if (dneq(totals.fiscal_calculated, 0)) {
         ShowLine("\nTotal DF Calculado  : %12.2f\n", totals.fiscal_calculated);
         if (dneq(totals.fiscal_reported - totals.fiscal_calculated, 0)) {

@@ -70,6 +70,17 @@ unsigned int AskRepetitions() {
     return static_cast<unsigned int>(std::atoi(answer));
 }
 
+// The commands the printer refused while the playback went on: how many, and where.
+void ShowRefusedCommands() {
+    const std::vector<RefusedCommand>& refused = RefusedCommands();
+    if (refused.empty()) return;
+    ShowLine("Comandos rechazados por el impresor: %zu\n", refused.size());
+    for (const RefusedCommand& r : refused) {
+        ShowLine("  %s, línea %lu: [%s] %s\n", r.file.c_str(), r.line, r.command.c_str(),
+                 r.errors.c_str());
+    }
+}
+
 // The end message: done, or stopped with where and why.
 void ShowEndOfPlayback() {
     if (StopOfPlayback().reason.empty() && LoopMode) {
@@ -84,6 +95,7 @@ void ShowEndOfPlayback() {
         ShowLine("\nSecuencia detenida en %s, línea %lu: %s.\n", stop.file.c_str(), stop.line,
                  stop.reason.c_str());
     }
+    ShowRefusedCommands();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 // Asks for a file name and records the commands built from the menus into it until the
 // operator ends the recording.
@@ -98,6 +99,20 @@ void ClearStopOfPlayback();
 void NoteStopReason(const std::string& reason);
 // Notes where, unless already noted.
 void NoteStopPlace(const std::string& file, unsigned long line);
+
+// Commands the printer refused while the playback went on (an error bit in a status word of
+// their answer), each with the file and line being played when it was sent (for a loop body,
+// the line of its ..endloop), for the end message. ClearStopOfPlayback forgets them.
+struct RefusedCommand {
+    std::string file;
+    unsigned long line = 0;
+    std::string command;  // as shown: control bytes as visible marks
+    std::string errors;   // the error texts, joined
+};
+const std::vector<RefusedCommand>& RefusedCommands();
+// The line each level is at, set by the level before it plays a line.
+void NotePlayingPlace(const std::string& file, unsigned long line);
+void NoteRefusedCommand(const std::string& command, const std::vector<std::string>& errors);
 
 // What playback sends command lines through and waits with: SendFiscalCommand and Delay
 // unless a test installs others. Each setter returns the one that was installed; null puts

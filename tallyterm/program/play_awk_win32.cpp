@@ -7,6 +7,9 @@
 
 namespace {
 
+// Most bytes of awk's error output kept for the operator.
+constexpr std::size_t kMessagesLimit = 4096;
+
 // Closes a handle when the scope ends.
 struct Handle {
     HANDLE h;
@@ -81,36 +84,58 @@ bool CreatePrivateName(std::string& name, std::string& error) {
     return true;
 }
 
+// The start of a file (awk's error output), at most kMessagesLimit bytes.
+std::string ReadStart(const std::string& name) {
+    std::string text;
+    Handle file{CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (file.h == INVALID_HANDLE_VALUE) return text;
+    char chunk[512];
+    DWORD n = 0;
+    while (text.size() < kMessagesLimit && ReadFile(file.h, chunk, sizeof chunk, &n, nullptr) &&
+           n > 0) {
+        text.append(chunk, n);
+    }
+    if (text.size() > kMessagesLimit) text.resize(kMessagesLimit);
+    return text;
+}
+
 }  // namespace
 
-bool RunAwk(const char* script, std::string& output, std::string& error) {
-    std::string name;
-    if (!CreatePrivateName(name, error)) return false;
-    // Removed again unless awk ran and the caller takes the file.
+AwkRun RunAwk(const char* script) {
+    AwkRun run;
+    // Each file is removed again unless awk succeeded and the caller takes it.
     struct Remover {
-        std::string& name;
+        std::string name;
         ~Remover() {
             if (!name.empty()) DeleteFileA(name.c_str());
         }
-    } remover{name};
-    Handle out{Inheritable(name.c_str(), GENERIC_WRITE, TRUNCATE_EXISTING)};
+    } output, messages;
+    if (!CreatePrivateName(output.name, run.reason)) return run;
+    if (!CreatePrivateName(messages.name, run.reason)) return run;
+    Handle out{Inheritable(output.name.c_str(), GENERIC_WRITE, TRUNCATE_EXISTING)};
     if (out.h == INVALID_HANDLE_VALUE) {
-        error = name + ": " + SystemMessage(GetLastError());
-        return false;
+        run.reason = output.name + ": " + SystemMessage(GetLastError());
+        return run;
+    }
+    Handle err{Inheritable(messages.name.c_str(), GENERIC_WRITE, TRUNCATE_EXISTING)};
+    if (err.h == INVALID_HANDLE_VALUE) {
+        run.reason = messages.name + ": " + SystemMessage(GetLastError());
+        return run;
     }
     // Without input of its own awk would read the keyboard, which is in raw mode: a script
     // with main rules would wait there for ever.
     Handle in{Inheritable("NUL", GENERIC_READ, OPEN_EXISTING)};
     if (in.h == INVALID_HANDLE_VALUE) {
-        error = "NUL: " + SystemMessage(GetLastError());
-        return false;
+        run.reason = "NUL: " + SystemMessage(GetLastError());
+        return run;
     }
     const std::string awk = FindAwk();
     if (awk.empty()) {
-        error =
+        run.reason =
             "awk.exe no está en ninguna carpeta del PATH; instale awk y agregue su carpeta "
             "al PATH";
-        return false;
+        return run;
     }
 
     // The program is named, not looked up by a shell: the script name is one argument,
@@ -121,17 +146,27 @@ bool RunAwk(const char* script, std::string& output, std::string& error) {
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = in.h;
     startup.hStdOutput = out.h;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    startup.hStdError = err.h;
     PROCESS_INFORMATION process{};
     if (!CreateProcessA(awk.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &startup, &process)) {
-        error = awk + ": " + SystemMessage(GetLastError());
-        return false;
+        run.reason = awk + ": " + SystemMessage(GetLastError());
+        return run;
     }
     Handle thread{process.hThread};
     Handle child{process.hProcess};
     WaitForSingleObject(child.h, INFINITE);
-    output = name;
-    name.clear();
-    return true;
+    DWORD code = 1;
+    GetExitCodeProcess(child.h, &code);
+    CloseHandle(err.h);
+    err.h = INVALID_HANDLE_VALUE;
+    run.messages = ReadStart(messages.name);
+    if (code == 0) {
+        run.succeeded = true;
+        run.output = output.name;
+        output.name.clear();
+    } else {
+        run.reason = "awk terminó con el código de error " + std::to_string(code);
+    }
+    return run;
 }

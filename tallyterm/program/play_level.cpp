@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "console/file_system.h"
+#include "console/visible_text.h"
 #include "play.h"
 #include "play_awk.h"
+#include "result_words.h"
 #include "sending.h"
 #include "split.h"
 #include "state.h"
@@ -165,28 +167,57 @@ Step Include(const Level& including, const std::string& line) {
     return PlayNested(Level{path, path, FolderOf(path)});
 }
 
+// awk's error output as text, a line at a time, its control bytes as visible marks.
+void ShowAwkMessages(const std::string& messages) {
+    std::size_t start = 0;
+    while (start < messages.size()) {
+        std::size_t end = messages.find('\n', start);
+        if (end == std::string::npos) end = messages.size();
+        std::string line = messages.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ShowLine("  %s\n", Console::VisibleText(line).c_str());
+        start = end + 1;
+    }
+}
+
 Step Awk(const std::string& line) {
     const std::string script = ArgumentOf(line);
     if (script.empty()) return Step::kNext;
     const Step room = RoomToNest();
     if (room != Step::kNext) return room;
-    std::string output, error;
-    if (!RunAwk(script.c_str(), output, error)) {
-        ShowLine("\nNo se puede ejecutar awk con %s (%s)\n", script.c_str(), error.c_str());
-        WaitKey(kPressKey);
-        NoteStopReason("no se puede ejecutar awk con " + script);
+    const AwkRun run = RunAwk(script.c_str());
+    if (!run.succeeded) {
+        ShowLine("\nNo se puede ejecutar awk con %s (%s)\n", script.c_str(), run.reason.c_str());
+        if (!run.messages.empty()) {
+            ShowLine("Mensajes de awk:\n");
+            ShowAwkMessages(run.messages);
+        }
+        NoteStopReason("no se puede ejecutar awk con " + script + " (" + run.reason + ")");
         return Step::kFail;
     }
-    const Step step = PlayNested(Level{output, "la salida de awk con " + script, ""});
+    const Step step = PlayNested(Level{run.output, "la salida de awk con " + script, ""});
     std::error_code ignored;
-    std::filesystem::remove(output, ignored);
+    std::filesystem::remove(run.output, ignored);
     return step;
 }
 
-Step Directive(const Level& level, std::string& line) {
+bool IsInternalCommand(const char* line) {
+    for (const InternalCmd* c = InternalCmds; c->Cmd[0] != '\0'; ++c) {
+        if (IsDirective(line, c->Cmd)) return true;
+    }
+    return false;
+}
+
+Step Directive(const Level& level, std::string& line, unsigned long number) {
     if (IsDirective(line.c_str(), "abort")) return Step::kStop;
     if (IsDirective(line.c_str(), "include")) return Include(level, line);
     if (IsDirective(line.c_str(), "awk")) return Awk(line);
+    if (!IsInternalCommand(line.c_str())) {
+        // Ignored, but said: a mistyped ..sleep or ..include must not pass for one.
+        ShowLine("Directiva desconocida en %s, línea %lu: %s (se ignora)\n", level.shown.c_str(),
+                 number, ESCPrint("%s", line.c_str()));
+        return Step::kNext;
+    }
     return doInternalCommand(line.data()) < 0 ? Step::kFail : Step::kNext;
 }
 
@@ -226,6 +257,7 @@ int PlayFile(const Level& level) {
         if (read == LineRead::kEnd) return 0;
         if (line.compare(0, 2, "//") == 0) continue;  // a comment may be as long as it likes
         Step step = Step::kNext;
+        NotePlayingPlace(level.shown, number);
         if (read == LineRead::kTooLong) {
             NoteStopReason("línea de más de " + std::to_string(SEQUENCE_LINE_SIZE - 1) +
                            " caracteres");
@@ -233,7 +265,7 @@ int PlayFile(const Level& level) {
         } else if (line.empty()) {
             continue;
         } else {
-            step = line.compare(0, 2, "..") == 0 ? Directive(level, line) : Command(line);
+            step = line.compare(0, 2, "..") == 0 ? Directive(level, line, number) : Command(line);
         }
         if (step == Step::kStop) return 0;
         if (step == Step::kFail) {
@@ -261,14 +293,20 @@ bool SendSequenceCommand(const char* line) {
     std::strncpy(command, line, sizeof command - 1);
     command[sizeof command - 1] = '\0';
     const int result = sender(command, nullptr);
-    if (!ExchangeFailed(result)) return true;
+    if (!ExchangeFailed(result)) {
+        // Playback goes on past a refusal; the end message lists them.
+        if (!AnswerErrors().empty()) {
+            NoteRefusedCommand(ESCPrint("%s", command), AnswerErrors());
+        }
+        return true;
+    }
     if (ExchangeAbortedByOperator()) {
         NoteStopReason("se interrumpió con ESC el comando [" +
                        std::string(ESCPrint("%s", command)) + "]");
         return false;
     }
-    NoteStopReason("falló el comando [" + std::string(ESCPrint("%s", command)) + "] (resultado " +
-                   std::to_string(result) + ")");
+    NoteStopReason("falló el comando [" + std::string(ESCPrint("%s", command)) +
+                   "]: " + ResultInWords(result, NetClientMode != 0));
     return false;
 }
 

@@ -5,13 +5,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "answer_names.h"
 #include "command_header.h"
+#include "console/console.h"
 #include "console/system.h"
 #include "ipclient.h"
+#include "menu_notice.h"
 #include "mr6000ar.h"
 #include "play.h"
+#include "result_words.h"
+#include "send_counter.h"
 #include "socket.h"  // xtoi
 #include "split.h"
 #include "state.h"
@@ -27,10 +32,22 @@ constexpr const char kPressKey[] = "\nPresione una tecla para continuar...";
 constexpr const char kPressKeyAfterDetail[] = "\n\nPresione una tecla para continuar...";
 constexpr const char kCommError[] = "Error de comunicación con el impresor !\n";
 constexpr int kDetailFields = 100;
+constexpr unsigned short kPrinterBusyBit = 0x0001;
 constexpr int kNameWidth = 45;
 
 bool answer_had_fields = true;
 bool aborted_by_operator = false;
+bool search_stopped = false;
+// The error texts of the last answer's status words, while a sequence plays.
+std::vector<std::string> answer_errors;
+
+// A command waiting for the printer: when it was sent and how many seconds were marked with a
+// dot, so that a long wait shows it is alive.
+bool waiting = false;
+unsigned long waiting_since = 0;
+unsigned long seconds_marked = 0;
+// Column where the next keep-alive mark goes on its line: marks wrap between words.
+unsigned int marks_column = 0;
 
 // Writes pieces of a command into a buffer of CommandBuff's size, never past its end;
 // remembers that something did not fit.
@@ -82,6 +99,15 @@ void ShowPacketsAndStatus(int sent, int received) {
     CheckPrinterStatus(Version, PrinterStatus);
 }
 
+// Where a wait for the printer ended: what it was, how long it took and how often the
+// packet went out, so that a silent printer is told apart from a refused command.
+void ShowSilentPrinter(int result, unsigned long waited_ms) {
+    ShowLine("%s", kCommError);
+    ShowLine("Se esperó %lu,%lu s; el comando se envió %d %s: %s.\n", waited_ms / 1000,
+             waited_ms % 1000 / 100, SendCount(), SendCount() == 1 ? "vez" : "veces",
+             ResultInWords(result, false).c_str());
+}
+
 // Converter and client modes: a link dropped by an earlier failure is opened again.
 bool Reconnect() {
     if (!(NetClientMode || NetworkMode) || ConnectionEstablished) return true;
@@ -92,13 +118,14 @@ bool Reconnect() {
         CommHandler = OpenTcpFiscal(IPServer, PortServer, 15000, 0);
         ConnectionEstablished = CommHandler >= 0;
         if (CommHandler < 0) CommHandler = -1;
+        CountSendsOn(CommHandler);
     }
     return ConnectionEstablished;
 }
 
 // The printer keeps answering with its status while it is busy: ask again until it answers
 // the command. Returns the last result, or -1 when the operator left with ESC.
-int StatprnLoop(int result, int& sent, int& received, int& echoed) {
+int StatprnLoop(const char* command, int result, int& sent, int& received, int& echoed) {
     bool automatic = Playing != 0;  // playback waits for no key
     do {
         ShowAnswerLine("\nRespuesta: [%s]\n\n", echoed);
@@ -112,10 +139,7 @@ int StatprnLoop(int result, int& sent, int& received, int& echoed) {
         ShowLine("\n\nComando  : [%s]", ESCPrint("%s", kStatprnRequest));
     } while (result == -9);
     ShowLine("\n");
-    if (!Playing) {
-        ClearScreen();
-        ShowLine("\n\nComando  : [%s]", ESCPrint("%s", kStatprnRequest));
-    }
+    if (!Playing) ShowCommandAfterStatprn(command);
     return result;
 }
 
@@ -169,7 +193,13 @@ const char* const* ChooseNames(const char* command, const char* const* fields, i
                 return MR300VEV100::Resp_Status_O;
             case 'T':
                 return MR300VEV100::Resp_Status_T;
+            case '\0':
+                return names;  // the plain status request: the command's own names
             default:
+                ShowLine(
+                    "\nNo hay detalle de las respuestas para el tipo de status '%s' en "
+                    "este modelo.",
+                    ESCPrint("%c", kind));
                 WaitKey(kPressKeyAfterDetail);
                 stop = true;
                 return names;
@@ -196,12 +226,25 @@ const char* const* ChooseNames(const char* command, const char* const* fields, i
 
 }  // namespace
 
+void ShowCommandAfterStatprn(const char* command) {
+    ClearScreen();
+    ShowLine("\n\nComando  : [%s]\n", ESCPrint("%s", command));
+    ShowLine("Consulta : [%s] (estado, hasta que llegó la respuesta)\n",
+             ESCPrint("%s", kStatprnRequest));
+}
+
+const char* StatprnMessage() {
+    // A printer that says it is busy is waited for; it is not in an error condition.
+    if ((PrinterStatus & kPrinterBusyBit) != 0) return STATPRN_MensajeEspera;
+    return ObtenerMensajeStatprn(Version);
+}
+
 bool StatprnPause(bool& automatic) {
     if (automatic) {
         Delay(800);
         return !ESCPressed();
     }
-    ShowLine("%s", ObtenerMensajeStatprn(Version));
+    ShowLine("%s", StatprnMessage());
     const int key = Getch();
     if (key == 'a' || key == 'A') automatic = true;
     return key != 27;
@@ -210,7 +253,10 @@ bool StatprnPause(bool& automatic) {
 int EnviarComando(int Handler, const char* Command, unsigned short* FiscalStatus,
                   unsigned short* PrinterStatus, char* FiscalAnswer) {
     aborted_by_operator = false;
+    ResetSendCount();
+    BeginWaitMarks();
     const int result = MandaPaqueteFiscal(Handler, Command);
+    EndWaitMarks();
     if (result == 0 || result == -9) {
         // Without fields the library leaves the buffer as it was, and the status words it
         // would read are the frame's own bytes.
@@ -230,9 +276,66 @@ bool AnswerHadFields() {
 }
 
 void AbortExchangeOnEscape(int handle) {
-    if (DiscoveringModel || !ESCTyped()) return;
-    aborted_by_operator = true;
-    Abort(handle);
+    if (DiscoveringModel) {
+        // Ended here, but the program ends only once the library has let go of the link.
+        if (ESCTyped()) {
+            search_stopped = true;
+            Abort(handle);
+        }
+        return;
+    }
+    if (ESCTyped()) {
+        aborted_by_operator = true;
+        Abort(handle);
+        return;
+    }
+    MarkLongWait();
+}
+
+bool SearchStoppedByOperator() {
+    return search_stopped;
+}
+
+void BeginWaitMarks() {
+    waiting = true;
+    waiting_since = MarkTime();
+    seconds_marked = 0;
+}
+
+void EndWaitMarks() {
+    waiting = false;
+}
+
+void MarkLongWait() {
+    if (!waiting) return;
+    const unsigned long seconds = ElapsedMillisecs(waiting_since) / 1000;
+    while (seconds_marked < seconds) {
+        ++seconds_marked;
+        ShowKeepAliveMark(".");
+    }
+}
+
+void ShowKeepAliveMark(const char* mark) {
+    const unsigned int width = static_cast<unsigned int>(std::strlen(mark));
+    unsigned int columns = 80, rows = 24;
+    Console::GetConsoleSize(columns, rows);
+    if (KeepAliveCounter == 0) marks_column = 0;
+    if (marks_column > 0 && marks_column + width > columns - 1) {
+        ShowLine("\n");
+        marks_column = 0;
+    }
+    ShowLine("%s", mark);
+    marks_column += width;
+    ++KeepAliveCounter;
+}
+
+void ShowAnswerErrors() {
+    answer_errors = ErroresDeEstado(Version, FiscalStatus, PrinterStatus);
+    for (const std::string& error : answer_errors) ShowLine("  Error: %s\n", error.c_str());
+}
+
+const std::vector<std::string>& AnswerErrors() {
+    return answer_errors;
 }
 
 bool ExchangeAbortedByOperator() {
@@ -242,6 +345,8 @@ bool ExchangeAbortedByOperator() {
 void ReportAbortedByOperator() {
     aborted_by_operator = true;
     ShowLine("\nComando interrumpido con ESC.\n");
+    // The menu that follows clears the screen: the line stays above its prompt.
+    if (!Playing) NoteForMenu("Comando interrumpido con ESC.");
 }
 
 int MakeCommand(unsigned char CodOper, const Formatos* Form, const char* BufAux,
@@ -285,6 +390,7 @@ int MakeCommand(unsigned char CodOper, const Formatos* Form, const char* BufAux,
 
 int SendFiscalCommand(char* Command, const char** Respuestas) {
     aborted_by_operator = false;
+    answer_errors.clear();
     if (ESCPressed()) return -1;
     if (SaveCommands) SaveCmd(Command);
     if (Programming) {
@@ -300,14 +406,18 @@ int SendFiscalCommand(char* Command, const char** Respuestas) {
     }
     if (NetClientMode) return SendNet(Command, FiscalAnswer, FISCAL_BUFFER_SIZE, Respuestas);
 
-    const unsigned long start = TimeMeasurement ? MarkTime() : 0;
+    KeepAliveCounter = 0;
+    const unsigned long start = MarkTime();
     int result = EnviarComando(CommHandler, Command, &FiscalStatus, &PrinterStatus, FiscalAnswer);
-    if (TimeMeasurement) LogTime(ElapsedMillisecs(start), Command);
+    const unsigned long waited = ElapsedMillisecs(start);
+    // The keep-alive marks end their line before anything else is shown.
+    if (KeepAliveCounter) ShowLine("\n");
+    KeepAliveCounter = 0;
+    if (TimeMeasurement) LogTime(waited, Command);
     int sent = 0, received = 0, echoed = 0;
     ObtenerNumeroDePaquetes(CommHandler, &sent, &received, &echoed);
 
     if (ExchangeFailed(result)) {
-        if (KeepAliveCounter) ShowLine("\n");
         if (NetworkMode) {
             CloseComFiscal(CommHandler);
             CommHandler = -1;
@@ -317,23 +427,26 @@ int SendFiscalCommand(char* Command, const char** Respuestas) {
             ReportAbortedByOperator();
             return result;
         }
-        ShowLine("%s", kCommError);
+        ShowSilentPrinter(result, waited);
+        Console::DiscardTypedKeys();  // typed during the wait, not for this question
         WaitUnlessPlaying(kPressKey);
         return result;
     }
     if (result == -9 && static_cast<unsigned char>(Command[0]) != 0xA1) {
-        result = StatprnLoop(result, sent, received, echoed);
+        result = StatprnLoop(Command, result, sent, received, echoed);
         if (result == -1) return -1;
     }
 
-    if (KeepAliveCounter) ShowLine("\n");
     ShowAnswerLine("Respuesta: [%s]\n\n", echoed);
     if (!AnswerHadFields()) {
         ShowLine("La respuesta no trae campos: ni estado ni datos.\n");
         WaitUnlessPlaying(kPressKey);
         return result;
     }
-    if (Playing) return result;
+    if (Playing) {
+        ShowAnswerErrors();
+        return result;
+    }
     ShowPacketsAndStatus(sent, received);
     OfferAnswerDetail(Command, Respuestas);
     return result;
@@ -366,11 +479,14 @@ void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char**
     const char* const* names = ChooseNames(CommandPtr, fields, count, Respuestas, stop);
     if (stop) return;
     const int named = CountNames(names);
+    int shown = 0;
     for (int i = 2; i < count; ++i) {
         if (i - 2 >= named) break;
         if (fields[i][0] == '\0' || names[i - 2][0] == '\0') continue;
         ShowLine("\n%s = %s", NameColumn(names[i - 2]).c_str(), ESCPrint("%s", fields[i]));
+        ++shown;
     }
+    if (shown == 0) ShowLine("\nLa respuesta no trae datos con nombre para mostrar.\n");
 
     if (code != 0x2A) {
         const bool status_38 =
@@ -400,7 +516,7 @@ void SaveCmd(char* Cmd) {
     std::fclose(file);
 }
 
-void CheckStatus(char* Answer) {
+void ReadStatusWords(const char* Answer) {
     // Digits missing from a short answer read as zeros rather than as what lies beyond it.
     char words[10] =
         "0000\0"
@@ -408,6 +524,10 @@ void CheckStatus(char* Answer) {
     for (int i = 0; i < 9 && Answer[i] != '\0'; ++i) words[i] = Answer[i];
     PrinterStatus = static_cast<unsigned short>(xtoi(words));
     FiscalStatus = static_cast<unsigned short>(xtoi(words + 5));
+}
+
+void CheckStatus(char* Answer) {
+    ReadStatusWords(Answer);
     CheckFiscalStatus(Version, FiscalStatus);
     CheckPrinterStatus(Version, PrinterStatus);
 }

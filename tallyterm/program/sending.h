@@ -3,6 +3,9 @@
 #ifndef TALLYTERM_SENDING_H
 #define TALLYTERM_SENDING_H
 
+#include <string>
+#include <vector>
+
 #include "modelos.h"
 
 // -9 is an answer, never a failure: the printer answered with its status (the answer of the
@@ -33,8 +36,23 @@ bool AnswerHadFields();
 
 // The link's idle and keep-alive moments: ESC typed meanwhile ends the exchange through the
 // library's Abort (the exchange then fails with -10). Nothing while the model is being found,
-// which has its own ESC handling.
+// where ESC stops the search instead (SearchStoppedByOperator). Between slices of a long wait
+// it also marks each second waited with a dot (MarkLongWait).
 void AbortExchangeOnEscape(int handle);
+// ESC was typed while the model was being found: the search is over.
+bool SearchStoppedByOperator();
+// A command starts and stops waiting for its answer.
+void BeginWaitMarks();
+void EndWaitMarks();
+// One dot for each whole second a command has been waiting for the printer so far.
+void MarkLongWait();
+// Shows a keep-alive mark ("DC4 ", "DC2 ", a dot) on the line of the waiting command and
+// counts it in KeepAliveCounter; the marks wrap between words at the window's width.
+void ShowKeepAliveMark(const char* mark);
+// While a sequence plays: the error texts of the status words of the answer just shown,
+// shown under it and kept for AnswerErrors (the playback's list of refused commands).
+void ShowAnswerErrors();
+const std::vector<std::string>& AnswerErrors();
 // After a failed exchange (through the link or with the print server): whether the operator
 // ended it with ESC.
 bool ExchangeAbortedByOperator();
@@ -45,7 +63,11 @@ void ReportAbortedByOperator();
 // The pause between two status requests of the STATPRN loop: 800 ms in automatic mode (ESC
 // typed meanwhile leaves), else the model's STATPRN message and one key ('a' switches to
 // automatic). False when the operator left with ESC.
+// The model's message, unless the printer says it is only busy: then the waiting message.
 bool StatprnPause(bool& automatic);
+// After the STATPRN loop: the command and the status request that brought its answer, each on
+// a line of its own, on a clear screen.
+void ShowCommandAfterStatprn(const char* command);
 
 // The field-by-field display of an answer (split in a copy: FiscalAnswer stays whole).
 void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char** Respuestas);
@@ -59,6 +81,8 @@ void SaveCmd(char* Cmd);
 
 // Network-client mode: the status words taken from the answer text, and shown.
 void CheckStatus(char* Answer);
+// The same without showing them.
+void ReadStatusWords(const char* Answer);
 
 // The "$" menu key: the last command again, any number of times.
 void SendLastCommand();

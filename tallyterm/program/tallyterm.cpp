@@ -1,11 +1,13 @@
 #include "tallyterm.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cmds.h"
 #include "command_header.h"
@@ -15,8 +17,10 @@
 #include "intercep.h"
 #include "ipclient.h"
 #include "ivas.h"
+#include "menu_notice.h"
 #include "modelos.h"
 #include "play.h"
+#include "send_counter.h"
 #include "sending.h"
 #include "serial_device_reason.h"
 #include "socket.h"
@@ -92,6 +96,21 @@ const char UsageCommonOptions[] =
     "\n";
 
 const char* program_name = "tallyterm";
+
+// An option that cannot be used: the reason before the usage text and again after it, so that
+// it is still on a 24-row screen once the usage text has scrolled past.
+[[noreturn]] void BadOption(const std::string& reason) {
+    // The program's own name without its folder, so that the line fits a narrow screen.
+    const char* slash = std::strrchr(program_name, '/');
+    const char* name = slash != nullptr ? slash + 1 : program_name;
+    Console::FlushOutput();
+    std::fprintf(stderr, "%s: %s\n", name, reason.c_str());
+    std::fflush(stderr);
+    ShowUsage(program_name);
+    Console::FlushOutput();
+    std::fprintf(stderr, "%s: %s\n", name, reason.c_str());
+    std::exit(1);
+}
 char BufLog[kTraceBufferSize];
 std::FILE* trace_file = nullptr;
 
@@ -101,9 +120,8 @@ void CopyArgument(char option, char* field, std::size_t field_size, std::size_t 
     const char* value = get_optarg();
     const std::size_t length = std::strlen(value);
     if (length > max_length || length >= field_size) {
-        std::fprintf(stderr, "%s: el argumento de -%c tiene más de %zu caracteres\n", program_name,
-                     option, max_length);
-        usage(program_name);
+        BadOption(std::string("el argumento de -") + option + " tiene más de " +
+                  std::to_string(max_length) + " caracteres");
     }
     std::memcpy(field, value, length + 1);
 }
@@ -117,9 +135,8 @@ long NumberArgument(char option, long low, long high) {
     const long number = std::strtol(value, &end, 10);
     const bool digits = value[0] >= '0' && value[0] <= '9' && *end == '\0' && errno == 0;
     if (!digits || number < low || number > high) {
-        std::fprintf(stderr, "%s: el argumento de -%c debe ser un número de %ld a %ld: \"%s\"\n",
-                     program_name, option, low, high, value);
-        usage(program_name);
+        BadOption(std::string("el argumento de -") + option + " debe ser un número de " +
+                  std::to_string(low) + " a " + std::to_string(high) + ": \"" + value + "\"");
     }
     return number;
 }
@@ -184,8 +201,15 @@ StartOptions ScanOptions(int argc, char** argv) {
             case 'v':
                 Verbose = 1;
                 break;
-            default:  // -u, unknown letters and missing arguments
+            case 'u':
                 usage(argv[0]);
+            default: {  // unknown letters and missing arguments
+                const char wrong = static_cast<char>(Getopt::optopt);
+                if (wrong != ':' && std::strchr(kOptions, wrong) != nullptr) {
+                    BadOption(std::string("a la opción -") + wrong + " le falta su argumento");
+                }
+                BadOption(std::string("opción desconocida: -") + wrong);
+            }
         }
     }
     return start;
@@ -274,21 +298,34 @@ void ShowMenu() {
         std::snprintf(CommParams, sizeof CommParams, "%6ld Baudios", BaudRate);
     }
     PrintMenu(Version, Page, NPages, CommParams);
+    const unsigned int prompt_row = MenuPromptRow();
+    // Lines above the prompt, last first: a notice of what just happened, then the recording.
+    std::vector<std::string> above = TakeMenuNotices();
+    std::reverse(above.begin(), above.end());
     if (Programming) {
         const std::string& file = RecordingFileName();
-        Console::GotoXY(1, 23);
-        ShowLine("Grabando secuencia en \"%s\": los comandos no se envían; S termina la grabación.",
-                 file.c_str());
-        Console::GotoXY(1, 24);
+        // Two short lines: one long line would be cut at 80 columns.
+        above.push_back("Los comandos no se envían; S termina la grabación.");
+        above.push_back("Grabando secuencia en \"" + file + "\".");
         SetPromptMark("[Grabando " + file + "] ");
     } else {
         SetPromptMark("");
     }
+    for (std::size_t i = 0; i < above.size() && i + 1 < prompt_row; ++i) {
+        Console::GotoXY(1, prompt_row - 1 - static_cast<unsigned int>(i));
+        ShowLine("%s", ESCPrint("%s", above[i].c_str()));
+    }
+    if (!above.empty()) Console::GotoXY(1, prompt_row);
 }
 
 }  // namespace
 
 [[noreturn]] void usage(const char* program) {
+    ShowUsage(program);
+    std::exit(1);
+}
+
+void ShowUsage(const char* program) {
     if (program == nullptr) program = program_name;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -297,7 +334,6 @@ void ShowMenu() {
     ShowLine("%s", UsageModels);
     ImprimirModelos("                   ");
     ShowLine("%s", UsageCommonOptions);
-    std::exit(1);
 }
 
 char* get_optarg() {
@@ -310,14 +346,11 @@ char* get_optarg() {
 }
 
 void KeepAlive(int byte, int handle) {
-    if (DiscoveringModel && ESCPressed()) {
-        ShowLine("\n");  // the shell's prompt on a line of its own
-        std::exit(1);
-    }
-    AbortExchangeOnEscape(handle);  // a printer that keeps sending them is never idle
-    if (byte == 0x14) ShowLine("DC4 ");
-    if (byte == 0x12) ShowLine("DC2 ");
-    ++KeepAliveCounter;
+    // A printer that keeps sending them is never idle; during the model search ESC ends the
+    // exchange, and the search ends once the library has returned.
+    AbortExchangeOnEscape(handle);
+    if (byte == 0x14) ShowKeepAliveMark("DC4 ");
+    if (byte == 0x12) ShowKeepAliveMark("DC2 ");
 }
 
 Console::RetValues KeyHandler(Console::KeyClass key, std::string& /*line*/) {
@@ -393,6 +426,8 @@ void DispatchMenuKey(const std::string& line) {
     } else if (key == "##" && EsImpresorArgentina(Version)) {
         ShowLine("\n\nDetalle de IVAs del último documento\n");
         PedirIvas();
+    } else if (key == "##") {
+        NoteForMenu("El detalle de IVAs (##) no está disponible para este modelo.");
     } else {
         matched = false;
     }
@@ -410,6 +445,7 @@ void DispatchMenuKey(const std::string& line) {
     KeepAliveCounter = 0;
     COMMANDSET* set = GetCommandSet(Version);
     if (set == nullptr) return;
+    if (key.empty()) return;
     for (COMMANDSET* entry = set; entry->Opcion != nullptr; ++entry) {
         if (key != entry->Opcion) continue;
         // The last command changes only once a new one is built whole (MakeCommand): "$"
@@ -425,6 +461,7 @@ void DispatchMenuKey(const std::string& line) {
                     description);
         return;
     }
+    NoteForMenu("\"" + key + "\" no es un comando de este modelo (# lista sus comandos).");
 }
 
 int MainLoop() {
@@ -457,6 +494,7 @@ int TallytermMain(int argc, char** argv) {
     OpenConsoleFiles();
 
     Connect();
+    CountSendsOn(CommHandler);
 
     SetKeepAliveHandler(KeepAlive);
     SetIdleHandler(AbortExchangeOnEscape);
@@ -480,6 +518,17 @@ int TallytermMain(int argc, char** argv) {
     }
     DiscoveringModel = 0;
 
+    if (start.baud_given && SerialMode && start.baud != BaudRate) {
+        // Said before the change, and again above the menu's prompt.
+        const std::string change = "-b cambia solo la velocidad del puerto local (" +
+                                   std::to_string(BaudRate) + " -> " + std::to_string(start.baud) +
+                                   " baudios):";
+        const std::string printer =
+            "el impresor ya debe estar a " + std::to_string(start.baud) + " baudios.";
+        ShowLine("%s\n%s\n", change.c_str(), printer.c_str());
+        NoteForMenu(change);
+        NoteForMenu(printer);
+    }
     if (start.baud_given && SetNewBaud(Version, start.baud, 0) < 0) {
         if (NetClientMode || NetworkMode) {
             // The speed of the serial line behind a converter or a print server is set there.

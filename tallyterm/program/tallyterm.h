@@ -15,6 +15,8 @@ int TallytermMain(int argc, char** argv);
 
 // Prints the usage text (with the model names) and ends the program with status 1.
 [[noreturn]] void usage(const char* program);
+// The usage text alone.
+void ShowUsage(const char* program);
 
 // The argument of the option just scanned; "$NAME" gives the value of the environment variable
 // NAME when it exists.

@@ -210,13 +210,14 @@ TEST_F(IvasTest, AThreeFieldRecordEndsTheWalkUnshown) {
     EXPECT_NE(screen.find("\nTotal DF Calculado  :         1.00\n"), std::string::npos);
 }
 
-TEST_F(IvasTest, ACodeZeroRecordFirstShowsOnlyTheKeyWait) {
+TEST_F(IvasTest, ACodeZeroRecordFirstSaysThereIsNothingToList) {
     Records(
         {"0\x1c"
          "1\x1c"
          "2"});
     PedirIvas();
-    EXPECT_EQ(Screen(), kPressKey);
+    EXPECT_EQ(Screen(),
+              "\nEl impresor no informó IVAs del último documento.\n" + std::string(kPressKey));
 }
 
 TEST_F(IvasTest, FailedExchanges) {

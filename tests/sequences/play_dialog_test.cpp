@@ -114,8 +114,8 @@ TEST_F(PlayDialogTest, AFailureEndsTheRepetitions) {
     PlaySequence();
     EXPECT_EQ(sent, (Lines{"A", "F"}));
     EXPECT_EQ(CountOnScreen("\nSecuencia ejecutada.\n"), 0);
-    EXPECT_EQ(CountOnScreen("\nSecuencia detenida en s.seq, línea 2: falló el comando [F] "
-                            "(resultado -4).\n"),
+    EXPECT_EQ(CountOnScreen("\nSecuencia detenida en s.seq, línea 2: falló el comando [F]: "
+                            "error de comunicación (resultado -4).\n"),
               1);
 }
 
@@ -134,7 +134,7 @@ TEST_F(PlayDialogTest, EveryStopSaysWhereAndWhy) {
         {"a line too long", "A\n\n" + std::string(600, 'x') + "\n",
          " en s.seq, línea 3: línea de más de 511 caracteres."},
         {"a failing command inside a loop", "..beginloop\nA\nF\n..endloop 2\n",
-         " en s.seq, línea 4: falló el comando [F] (resultado -4)."},
+         " en s.seq, línea 4: falló el comando [F]: error de comunicación (resultado -4)."},
         {"a loop never closed", "..beginloop\nA\n",
          ": ..beginloop sin ..endloop: sus líneas no se enviaron."},
     };

@@ -221,9 +221,9 @@ TEST_F(PlayFileTest, NestedAwkLevelsReadOnlyTheirOwnOutput) {
 TEST_F(PlayFileTest, AwkArgumentsReachAwkUnchangedWithoutAShell) {
     // Shell syntax in the name is only part of a (missing) file name for awk.
     Write("main.seq", "..awk gen.awk; echo hola > pwned\nB\n");
-    EXPECT_EQ(Play("main.seq"), 0);
+    EXPECT_EQ(Play("main.seq"), -1) << "awk fails on the missing file, and stops the playback";
     EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/pwned"));
-    EXPECT_EQ(sent, Lines{"B"}) << "awk's failure leaves an empty output that plays nothing";
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(PlayFileTest, AwkScriptCallingItselfStopsAtTheNestingLimit) {

@@ -133,8 +133,7 @@ TEST_F(PlaySimTest, AFailingCommandStopsEveryLevel) {
     EXPECT_EQ(commands, 2) << "neither the loop's second round nor the last line was tried";
     EXPECT_NE(screen.find("Error de comunicación con el impresor !"), std::string::npos);
     EXPECT_EQ(screen.find("\nSecuencia ejecutada.\n"), std::string::npos);
-    EXPECT_NE(screen.find("/sub.seq, línea 3: falló el comando [⌂] (resultado "),
-              std::string::npos)
+    EXPECT_NE(screen.find("/sub.seq, línea 3: falló el comando [⌂]: "), std::string::npos)
         << screen;
 }
 

@@ -24,6 +24,18 @@ class ConsoleTest : public ::testing::Test {
         EXPECT_TRUE(seen) << "waiting for: " << text << "\n" << term_.ScreenText();
         return seen;
     }
+    // Waits for a question and answers it.
+    void Answer(const std::string& prompt, const std::string& value) {
+        Expect(prompt);
+        term_.Send(value + "\r");
+    }
+    // Plays `name` once with "S" and waits for the end message's key prompt.
+    void Play(const std::string& name, int timeout_ms = kQuick) {
+        term_.Send("S\r");
+        Answer("Nombre del archivo a reproducir :", name);
+        Answer("para ejecutar 1 vez :", "");
+        Expect("\nPresione una tecla para continuar...", timeout_ms);
+    }
     // Leaves with ESC at the prompt; the exit status.
     int Leave() {
         term_.Send(kEsc);

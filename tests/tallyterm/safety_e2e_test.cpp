@@ -48,17 +48,6 @@ class SafetyTest : public ConsoleTest {
     }
     // The menu is back (its page line; "Comando :" also heads every command's screen).
     void Menu() { Expect("Página 1/3"); }
-    void Answer(const std::string& prompt, const std::string& value) {
-        Expect(prompt);
-        term_.Send(value + "\r");
-    }
-    // Plays `name` once with "S" and waits for the end message.
-    void Play(const std::string& name, int timeout_ms = kQuick) {
-        term_.Send("S\r");
-        Answer("Nombre del archivo a reproducir :", name);
-        Answer("para ejecutar 1 vez :", "");
-        Expect("\nPresione una tecla para continuar...", timeout_ms);
-    }
     bool OnScreen(const std::string& text) const {
         return term_.ScreenText().find(text) != std::string::npos;
     }
