@@ -113,6 +113,7 @@ THostList::TStoredRow THostList::Store(const THostRow& row) {
     for (int cell = 0; cell < kCellCount; ++cell) texts_.Set(stored.Cells[cell], row.Cells[cell]);
     stored.Alive = row.Alive;
     stored.Probed = row.Probed;
+    stored.Waiting = row.Waiting;
     return stored;
 }
 
@@ -121,7 +122,7 @@ std::string THostList::AddressText(const TStoredRow& row) const {
 }
 
 THostRow THostList::Load(const TStoredRow& row) const {
-    THostRow loaded{AddressText(row), {}, row.Alive, row.Probed};
+    THostRow loaded{AddressText(row), {}, row.Alive, row.Probed, row.Waiting};
     for (int cell = 0; cell < kCellCount; ++cell) loaded.Cells[cell] = texts_.Text(row.Cells[cell]);
     return loaded;
 }
@@ -296,7 +297,19 @@ bool THostList::AppendAddressInEpoch(uint32_t address, uint64_t epoch) {
     {
         std::lock_guard lock(guard_);
         if (epoch != epoch_) return false;
-        AppendLocked(TStoredRow{address, {}, false, true, true});
+        AppendLocked(TStoredRow{address, {}, false, true, false, true});
+    }
+    Notify();
+    return true;
+}
+
+bool THostList::MarkWaitingInEpoch(size_t index, const std::string& address, uint64_t epoch) {
+    {
+        std::lock_guard lock(guard_);
+        if (epoch != epoch_ || index >= rows_.size()) return false;
+        TStoredRow& row = rows_[index];
+        if (row.Probed || row.Alive || AddressText(row) != address) return false;
+        row.Waiting = true;
     }
     Notify();
     return true;
@@ -309,6 +322,21 @@ bool THostList::MarkProbedInEpoch(size_t index, const std::string& address, uint
         TStoredRow& row = rows_[index];
         if (row.Probed || AddressText(row) != address) return false;
         row.Probed = true;
+        row.Waiting = false;
+    }
+    Notify();
+    return true;
+}
+
+bool THostList::MarkUnansweredInEpoch(const std::string& address, uint64_t epoch) {
+    {
+        std::lock_guard lock(guard_);
+        if (epoch != epoch_) return false;
+        const auto index = FindFirstLocked(address);
+        if (!index) return false;
+        TStoredRow& row = rows_[*index];
+        row.Waiting = false;
+        row.Probed = true;
     }
     Notify();
     return true;
@@ -320,7 +348,10 @@ bool THostList::MarkAliveInEpoch(const std::string& address, bool append, uint64
         if (epoch != epoch_) return false;
         if (append) AppendLocked(Store(THostRow{address, {}, true, true}));
         const auto index = FindFirstLocked(address);
-        if (index) rows_[*index].Alive = rows_[*index].Probed = true;
+        if (index) {
+            rows_[*index].Alive = rows_[*index].Probed = true;
+            rows_[*index].Waiting = false;
+        }
     }
     Notify();
     return true;
@@ -398,6 +429,7 @@ void THostList::ResetRows() {
             }
             row.Alive = false;
             row.Probed = false;
+            row.Waiting = false;
         }
     }
     Notify();

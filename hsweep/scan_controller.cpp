@@ -244,7 +244,8 @@ void TScanController::ScanFinished() {
     SetShowRunning(false);
     view_.SetStartMenuItem(kStartCaption, 5);
     snapshot_.CopyFrom(list_);
-    if (settings_.HideDeadHost && !run_->InfoStop) list_.RemoveDeadRows();
+    // A custom list is the user's input: the view hides its dead entries, none is deleted.
+    if (settings_.HideDeadHost && !run_->InfoStop && !run_->CustomList) list_.RemoveDeadRows();
     if (restartPending_) {
         restartPending_ = false;
         StartScan();
@@ -292,7 +293,7 @@ void TScanController::SetHideDeadHosts(bool on) {
     // During a scan the list holds that scan's rows, still filling in: the setting applies
     // when it finishes. Hiding now would drop rows awaiting their answer, and the snapshot
     // would bring back the previous scan's rows for this one's phases to write into.
-    if (runningShown_) return;
+    if (runningShown_ || view_.IsCustomList()) return;
     if (on) {
         list_.RemoveDeadRows();
     } else {

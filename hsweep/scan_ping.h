@@ -26,7 +26,9 @@ class Tmy_scan_ping {
   private:
     // The address text for the claimed offset; false when the worker has to end.
     bool AddressFor(uint64_t offset, std::string& text, uint32_t& number);
-    void Ping(const std::string& text, std::optional<uint32_t> address);
+    // True when the host was asked and did not answer in time: it is dead. False when it
+    // answered (marked alive) or a stop cut the wait short.
+    bool Ping(const std::string& text, std::optional<uint32_t> address);
     // Without dead rows (and outside a custom list) an answering host gets its row here.
     void MarkAlive(const std::string& text);
 

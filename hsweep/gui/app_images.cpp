@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace hsweep::gui {
 namespace {
@@ -50,13 +51,14 @@ QPixmap AboutBanner(const QSize& size) {
     painter.fillRect(pixmap.rect(), sky);
     const int emblem = size.height() - 8;
     DrawEmblem(painter, QRectF(6, 4, emblem, emblem));
+    // The dialog names the program below the banner; the banner shows what it does.
     QFont font = painter.font();
-    font.setPointSize(size.height() / 3);
-    font.setBold(true);
+    font.setPointSize(std::max(size.height() / 5, 8));
+    font.setItalic(true);
     painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(emblem + 16, 0, size.width() - emblem - 20, size.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, "Hostsweep");
+    painter.setPen(QColor(225, 238, 250));
+    painter.drawText(QRect(emblem + 16, 0, size.width() - emblem - 24, size.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, "Sweeps IPv4 networks for live hosts");
     return pixmap;
 }
 

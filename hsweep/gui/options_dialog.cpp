@@ -15,6 +15,7 @@
 #include "port_list.h"
 #include "user_prompts.h"
 #include "web_links.h"
+#include "window_texts.h"
 
 namespace hsweep::gui {
 namespace {
@@ -39,7 +40,7 @@ QCheckBox* CheckField(const char* name, const char* caption, QWidget* parent) {
 TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QWidget* parent)
     : QDialog(parent), settings_(settings), settingsPath_(std::move(settingsPath)) {
     setObjectName("frmOptions");
-    setWindowTitle("Options");
+    setWindowTitle(ui::kOptionsTitle);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* scan = new QGroupBox(this);
@@ -65,7 +66,8 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     grid->addWidget(cbAutoRefresh_, 4, 0);
     grid->addWidget(seAutoTime_, 4, 1);
     grid->addWidget(new QLabel("min", scan), 4, 2);
-    grid->setColumnStretch(0, 1);
+    // Resized, the fields stay beside their labels; the room goes to the right and below.
+    grid->setColumnStretch(3, 1);
 
     auto* ports = new QGroupBox(this);
     auto* portLayout = new QVBoxLayout(ports);
@@ -75,7 +77,7 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     // The field holds a stored list whole, however long: a field that cut it short would
     // save the cut list on OK. The scan's own bound is checked on OK.
     ePort_->setMaxLength(std::numeric_limits<int>::max());
-    auto* bShowPortDetails = new QPushButton("&Show Port Details", ports);
+    auto* bShowPortDetails = new QPushButton(ui::kShowPortDetailsButton, ports);
     bShowPortDetails->setObjectName("bShowPortDetails");
     bShowPortDetails->setAutoDefault(false);
     portLayout->addWidget(cbScanPort_);
@@ -85,12 +87,12 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     detailsRow->addWidget(bShowPortDetails);
     portLayout->addLayout(detailsRow);
 
-    auto* bOK = new QPushButton("&OK", this);
+    auto* bOK = new QPushButton(ui::kOkButton, this);
     bOK->setObjectName("bOK");
     bOK->setDefault(true);
-    auto* bCancel = new QPushButton("&Cancel", this);
+    auto* bCancel = new QPushButton(ui::kCancelButton, this);
     bCancel->setObjectName("bCancel");
-    auto* bDefault = new QPushButton("&Default", this);
+    auto* bDefault = new QPushButton(ui::kDefaultButton, this);
     bDefault->setObjectName("bDefault");
     bDefault->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
