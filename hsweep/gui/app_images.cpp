@@ -52,13 +52,18 @@ QPixmap AboutBanner(const QSize& size) {
     const int emblem = size.height() - 8;
     DrawEmblem(painter, QRectF(6, 4, emblem, emblem));
     // The dialog names the program below the banner; the banner shows what it does.
+    const QString motto = "IPv4 host scanner";
+    const QRect room(emblem + 16, 0, size.width() - emblem - 24, size.height());
     QFont font = painter.font();
-    font.setPointSize(std::max(size.height() / 5, 8));
     font.setItalic(true);
+    // As large as the banner allows, and whole.
+    for (int points = std::max(size.height() / 4, 8); points > 6; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).horizontalAdvance(motto) <= room.width()) break;
+    }
     painter.setFont(font);
     painter.setPen(QColor(225, 238, 250));
-    painter.drawText(QRect(emblem + 16, 0, size.width() - emblem - 24, size.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, "Sweeps IPv4 networks for live hosts");
+    painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, motto);
     return pixmap;
 }
 
