@@ -89,20 +89,8 @@ QString TRIPEdit::IPString() const {
 }
 
 void TRIPEdit::SetIPString(const QString& text) {
-    // Only the first three dots split, as the scanner reads range texts; "1.2.3.4.5" fails on
-    // its last part.
-    std::array<int, 4> values{};
-    const QStringList pieces = text.split('.');
-    for (int k = 0; k < 4 && k < pieces.size(); ++k) {
-        const QString part = k < 3 ? pieces[k] : pieces.mid(3).join('.');
-        bool number = false;
-        const qlonglong value = part.trimmed().toLongLong(&number);
-        if (!number) {
-            throw EConvertError("'" + part.toStdString() + "' is not a valid integer value");
-        }
-        values[k] = static_cast<int>(static_cast<uint8_t>(value & 0xFF));
-    }
-    for (int k = 1; k <= 4; ++k) SetIPSec(k, values[k - 1]);
+    const std::array<int, 4> octets = ui::TIPEntryLogic::OctetsOf(text.toStdString());
+    for (int k = 1; k <= 4; ++k) SetIPSec(k, octets[k - 1]);
     stored_ = text;
 }
 

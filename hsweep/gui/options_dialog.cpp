@@ -48,30 +48,30 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     seScanThread_ = SpinField("seScanThread", 1, 100, 1, scan);
     seIPTimeout_ = SpinField("seIPTimeout", 0, 10000, 1000, scan);
     sePortTimeout_ = SpinField("sePortTimeout", 0, 1000, 100, scan);
-    grid->addWidget(new QLabel("IP scan maximum threads:", scan), 0, 0);
+    grid->addWidget(new QLabel(ui::kScanThreadLabel, scan), 0, 0);
     grid->addWidget(seScanThread_, 0, 1);
-    grid->addWidget(new QLabel("IP scan timeout:", scan), 1, 0);
+    grid->addWidget(new QLabel(ui::kIPTimeoutLabel, scan), 1, 0);
     grid->addWidget(seIPTimeout_, 1, 1);
-    grid->addWidget(new QLabel("ms", scan), 1, 2);
-    grid->addWidget(new QLabel("Port scan timeout:", scan), 2, 0);
+    grid->addWidget(new QLabel(ui::kMillisecondsUnit, scan), 1, 2);
+    grid->addWidget(new QLabel(ui::kPortTimeoutLabel, scan), 2, 0);
     grid->addWidget(sePortTimeout_, 2, 1);
-    grid->addWidget(new QLabel("ms", scan), 2, 2);
-    cbOnlyScanIP_ = CheckField("cbOnlyScanIP", "Only scan IP address", scan);
+    grid->addWidget(new QLabel(ui::kMillisecondsUnit, scan), 2, 2);
+    cbOnlyScanIP_ = CheckField("cbOnlyScanIP", ui::kOnlyScanIPBox, scan);
     grid->addWidget(cbOnlyScanIP_, 3, 0, 1, 3);
     // Kept for the settings record; never shown.
-    cbShowDeadHost_ = CheckField("cbShowDeadHost", "Display dead hosts", scan);
+    cbShowDeadHost_ = CheckField("cbShowDeadHost", ui::kShowDeadHostBox, scan);
     cbShowDeadHost_->setVisible(false);
-    cbAutoRefresh_ = CheckField("cbAutoRefresh", "Auto refresh to scan", scan);
+    cbAutoRefresh_ = CheckField("cbAutoRefresh", ui::kAutoRefreshBox, scan);
     seAutoTime_ = SpinField("seAutoTime", 1, 100, 1, scan);
     grid->addWidget(cbAutoRefresh_, 4, 0);
     grid->addWidget(seAutoTime_, 4, 1);
-    grid->addWidget(new QLabel("min", scan), 4, 2);
+    grid->addWidget(new QLabel(ui::kMinutesUnit, scan), 4, 2);
     // Resized, the fields stay beside their labels; the room goes to the right and below.
     grid->setColumnStretch(3, 1);
 
     auto* ports = new QGroupBox(this);
     auto* portLayout = new QVBoxLayout(ports);
-    cbScanPort_ = CheckField("cbScanPort", "Scan port", ports);
+    cbScanPort_ = CheckField("cbScanPort", ui::kScanPortBox, ports);
     ePort_ = new QLineEdit(ports);
     ePort_->setObjectName("ePort");
     // The field holds a stored list whole, however long: a field that cut it short would

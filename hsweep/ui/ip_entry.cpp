@@ -1,6 +1,8 @@
 #include "ip_entry.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 
 #include "ip_helpers.h"
 
@@ -38,6 +40,30 @@ std::string TIPEntryLogic::TextOnExit(const std::string& text) {
     if (!IsValidOctet(text)) return "255";
     if (Trimmed(text).empty()) return "0";
     return text;
+}
+
+std::array<int, 4> TIPEntryLogic::OctetsOf(const std::string& text) {
+    std::array<int, 4> octets{};
+    size_t start = 0;
+    for (int k = 0; k < 4 && start <= text.size(); ++k) {
+        // Only the first three dots split, as range texts are read: "1.2.3.4.5" fails on its
+        // last part.
+        const size_t dot = k < 3 ? text.find('.', start) : std::string::npos;
+        const std::string part = text.substr(start, dot == std::string::npos ? dot : dot - start);
+        const std::string trimmed = Trimmed(part);
+        long long value = 0;
+        const char* begin = trimmed.data();
+        const char* end = begin + trimmed.size();
+        if (begin != end && *begin == '+') ++begin;
+        const auto [next, error] = std::from_chars(begin, end, value);
+        if (trimmed.empty() || error != std::errc() || next != end) {
+            throw EConvertError("'" + part + "' is not a valid integer value");
+        }
+        octets[k] = static_cast<int>(static_cast<uint8_t>(value & 0xFF));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return octets;
 }
 
 TIPAction TIPEntryLogic::KeyDown(int k, TIPKey key, const std::string& text) {

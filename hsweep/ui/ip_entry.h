@@ -55,6 +55,11 @@ class TIPEntryLogic {
     static bool IsValidOctet(const std::string& text);
     // The text field k keeps as it loses the focus: "255" when invalid, "0" when empty.
     static std::string TextOnExit(const std::string& text);
+    // The four octets an address text writes into the fields: up to four parts split at the
+    // first three dots (a missing part is 0), each a decimal number kept to its low 8 bits;
+    // "10.1" gives 10.1.0.0, a part 300 gives 44. A part that is not a number throws
+    // EConvertError.
+    static std::array<int, 4> OctetsOf(const std::string& text);
 
   private:
     // The field an advance just moved to; 0 when no advance is pending.

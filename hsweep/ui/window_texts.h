@@ -44,6 +44,16 @@ inline constexpr const char* kOkButton = "&OK";
 inline constexpr const char* kCancelButton = "&Cancel";
 inline constexpr const char* kDefaultButton = "&Default";
 inline constexpr const char* kShowPortDetailsButton = "&Show Port Details";
+// The options dialog's labels and boxes.
+inline constexpr const char* kScanThreadLabel = "IP scan maximum threads:";
+inline constexpr const char* kIPTimeoutLabel = "IP scan timeout:";
+inline constexpr const char* kPortTimeoutLabel = "Port scan timeout:";
+inline constexpr const char* kMillisecondsUnit = "ms";
+inline constexpr const char* kMinutesUnit = "min";
+inline constexpr const char* kOnlyScanIPBox = "Only scan IP address";
+inline constexpr const char* kShowDeadHostBox = "Display dead hosts";
+inline constexpr const char* kAutoRefreshBox = "Auto refresh to scan";
+inline constexpr const char* kScanPortBox = "Scan port";
 
 // File choosers: titles and filters ("Text (*.ext)").
 inline constexpr const char* kExportTitle = "Save as Text";

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ip_entry.h"
+#include "ip_helpers.h"
 
 namespace hsweep::ui {
 namespace {
@@ -210,6 +211,23 @@ TEST(IPEntryTest, Pasting) {
         edit.Focus(2);
         edit.Paste(c.clipboard);
         EXPECT_EQ(edit.Address(), c.address) << c.clipboard;
+    }
+}
+
+}  // namespace
+}  // namespace hsweep::ui
+
+namespace hsweep::ui {
+namespace {
+
+TEST(IPEntryTest, OctetsOfAnAddressText) {
+    using Octets = std::array<int, 4>;
+    EXPECT_EQ(TIPEntryLogic::OctetsOf("10.20.30.40"), (Octets{10, 20, 30, 40}));
+    EXPECT_EQ(TIPEntryLogic::OctetsOf("192.168.1"), (Octets{192, 168, 1, 0}));
+    EXPECT_EQ(TIPEntryLogic::OctetsOf("300.1.2.256"), (Octets{44, 1, 2, 0}));
+    EXPECT_EQ(TIPEntryLogic::OctetsOf("-1.0.0.0"), (Octets{255, 0, 0, 0}));
+    for (const char* bad : {"1.x.3.4", "", "1..3.4", "1.2.3.4.5"}) {
+        EXPECT_THROW(TIPEntryLogic::OctetsOf(bad), EConvertError) << bad;
     }
 }
 
