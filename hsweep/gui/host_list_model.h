@@ -13,6 +13,7 @@
 
 #include "controller_mailbox.h"
 #include "host_list.h"
+#include "mailbox_pump.h"
 
 namespace hsweep::gui {
 
@@ -45,6 +46,7 @@ class THostListModel : public QAbstractTableModel {
     std::atomic<bool> pending_{false};
     QTimer batch_;
     TControllerMailbox mailbox_;
+    TMailboxPump pump_{mailbox_};
     QIcon alive_, dead_, notScanned_;
     // The last row read: painting asks for every column of a row in turn.
     mutable std::optional<THostRow> cached_;

@@ -87,6 +87,7 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainW
     }
     probes_ = probes ? std::move(probes) : MakeDefaultNetProbes();
     controller_ = std::make_unique<TScanController>(*this, settings_, *probes_);
+    controllerPump_ = std::make_unique<TMailboxPump>(controller_->Mailbox());
     model_ = new THostListModel(controller_->List(), this);
 
     BuildActions();
@@ -112,6 +113,7 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainW
 TfrmMain::~TfrmMain() {
     // The scan threads end before the list and the model that shows it go.
     model_->Detach();
+    controllerPump_.reset();
     controller_.reset();
 }
 

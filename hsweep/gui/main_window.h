@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "mailbox_pump.h"
 #include "net_probes.h"
 #include "options_setting.h"
 #include "scan_controller.h"
@@ -112,6 +113,7 @@ class TfrmMain : public QMainWindow, public TScanView {
     TOptionsSetting settings_;
     std::unique_ptr<TNetProbes> probes_;
     std::unique_ptr<TScanController> controller_;
+    std::unique_ptr<TMailboxPump> controllerPump_;  // runs the controller's hand-overs
     THostListModel* model_ = nullptr;
 
     TRIPEdit* reStartIP_ = nullptr;
