@@ -1,11 +1,10 @@
 #include "host_list.h"
 
-#include <QCollator>
-#include <QString>
 #include <algorithm>
 #include <numeric>
 
 #include "ip_helpers.h"
+#include "text_collation.h"
 
 namespace hsweep {
 
@@ -13,17 +12,6 @@ const std::array<const char*, kColumnCount> kColumnCaptions = {
     "IP Address", "WorkGroup Name", "Host Name", "User", "MAC Address", "Port"};
 
 namespace {
-
-// The user's locale, case-insensitive, as the list's text columns sort.
-QCollator TextCollator() {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
-int CompareText(const QCollator& collator, const std::string& a, const std::string& b) {
-    return collator.compare(QString::fromUtf8(a), QString::fromUtf8(b));
-}
 
 int Directed(int result, TSortDirection direction) {
     switch (direction) {
@@ -547,13 +535,13 @@ void THostList::SortLocked() {
             return descending ? keys[b] < keys[a] : keys[a] < keys[b];
         });
     } else {
-        const QCollator collator = TextCollator();
+        const TCollationOrder collation = UserCollationOrder();
         const int cell = state.Column - 1;
         const TSortDirection direction = state.Directions[state.Column];
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
             const std::string& left = texts_.Text(rows_[a].Cells[cell]);
             const std::string& right = texts_.Text(rows_[b].Cells[cell]);
-            return Directed(CompareText(collator, left, right), direction) < 0;
+            return Directed(CompareCaseless(left, right, collation), direction) < 0;
         });
     }
     std::vector<TStoredRow> sorted;
@@ -568,9 +556,8 @@ int THostList::CompareRows(const THostRow& a, const THostRow& b, const TSortStat
     if (column < 0 || column >= kColumnCount) return 0;
     // Address keys hold only digits, blanks and dots: plain order is the octets' numeric
     // order, whatever the locale's collation would make of the blanks.
-    const int result = column == 0
-                           ? IPSortKey(a.Address).compare(IPSortKey(b.Address))
-                           : CompareText(TextCollator(), a.Cells[column - 1], b.Cells[column - 1]);
+    const int result = column == 0 ? IPSortKey(a.Address).compare(IPSortKey(b.Address))
+                                   : CompareCaseless(a.Cells[column - 1], b.Cells[column - 1]);
     return Directed(result, state.Directions[column]);
 }
 

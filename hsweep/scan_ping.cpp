@@ -4,7 +4,7 @@
 
 namespace hsweep {
 
-Tmy_scan_ping::Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::unique_ptr<TEchoProbe> echo,
+Tmy_scan_ping::Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::shared_ptr<TEchoProbe> echo,
                              THostList& list, TNetProbes& probes)
     : run_(std::move(run)), echo_(std::move(echo)), list_(list), probes_(probes) {}
 

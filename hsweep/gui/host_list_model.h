@@ -16,6 +16,7 @@
 
 #include "controller_mailbox.h"
 #include "host_list.h"
+#include "mailbox_pump.h"
 #include "scan_presenter.h"
 
 namespace hsweep::gui {
@@ -56,6 +57,7 @@ class THostListModel : public QAbstractTableModel {
     std::atomic<bool> pending_{false};
     QTimer batch_;
     TControllerMailbox mailbox_;
+    TMailboxPump pump_{mailbox_};
     QIcon alive_, dead_, waiting_, notScanned_;
     // The last row read: painting asks for every column of a row in turn.
     mutable std::optional<THostRow> cached_;

@@ -114,6 +114,7 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent)
     probes_ = probes ? std::move(probes) : MakeDefaultNetProbes();
     presenter_ = std::make_unique<ui::TScanPresenter>(*this, settings_);
     controller_ = std::make_unique<TScanController>(*presenter_, settings_, *probes_);
+    controllerPump_ = std::make_unique<TMailboxPump>(controller_->Mailbox());
     engine_ = std::make_unique<ui::TEngineOf<TScanController>>(*controller_);
     presenter_->Attach(*engine_);
     model_ = new THostListModel(controller_->List(), *presenter_, this);
@@ -139,6 +140,7 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent)
 TfrmMain::~TfrmMain() {
     // The scan threads end before the list and the model that shows it go.
     model_->Detach();
+    controllerPump_.reset();
     controller_.reset();
 }
 

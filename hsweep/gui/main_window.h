@@ -12,6 +12,7 @@
 
 #include "commands.h"
 #include "file_folders.h"
+#include "mailbox_pump.h"
 #include "net_probes.h"
 #include "options_setting.h"
 #include "scan_controller.h"
@@ -117,6 +118,7 @@ class TfrmMain : public QMainWindow, public ui::TWindowView {
     std::unique_ptr<TNetProbes> probes_;
     std::unique_ptr<ui::TScanPresenter> presenter_;
     std::unique_ptr<TScanController> controller_;
+    std::unique_ptr<TMailboxPump> controllerPump_;  // runs the controller's hand-overs
     std::unique_ptr<ui::TScanEngine> engine_;
     THostListModel* model_ = nullptr;
     ui::TFileFolders folders_;
