@@ -1,16 +1,15 @@
 #include "controller_mailbox.h"
 
-#include <QThread>
+#include <algorithm>
+
+#include "controller_timer.h"
 
 namespace hsweep {
 
-TControllerMailbox::TControllerMailbox()
-    : notifier_(wakeup_.ReadDescriptor(), QSocketNotifier::Read) {
-    connect(&notifier_, &QSocketNotifier::activated, this, &TControllerMailbox::Drain);
-}
+TControllerMailbox::TControllerMailbox() : owner_(std::this_thread::get_id()) {}
 
 void TControllerMailbox::Call(std::function<void()> task) {
-    if (QThread::currentThread() == thread()) {
+    if (OnControllerThread()) {
         task();
         return;
     }
@@ -36,7 +35,12 @@ void TControllerMailbox::Enqueue(TEntry entry) {
     if (wake) wakeup_.Signal();
 }
 
-void TControllerMailbox::Drain() {
+std::optional<TControllerMailbox::TClock::duration> TControllerMailbox::RunReady() {
+    RunTasks();
+    return RunTimers();
+}
+
+void TControllerMailbox::RunTasks() {
     wakeup_.Clear();
     std::deque<TEntry> batch;
     {
@@ -60,12 +64,51 @@ void TControllerMailbox::Drain() {
     }
 }
 
+std::optional<TControllerMailbox::TClock::duration> TControllerMailbox::RunTimers() {
+    // A timeout may start, stop, make or destroy timers: each due one is looked up again
+    // before it runs, and each runs at most once per call.
+    const auto now = TClock::now();
+    std::vector<TControllerTimer*> due;
+    for (TControllerTimer* timer : timers_) {
+        if (timer->active_ && timer->due_ <= now) due.push_back(timer);
+    }
+    for (TControllerTimer* timer : due) {
+        if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
+        if (!timer->active_ || timer->due_ > now) continue;
+        timer->due_ = std::max(timer->due_ + std::chrono::milliseconds(timer->interval_), now);
+        if (timer->OnTimeout) timer->OnTimeout();
+    }
+    std::optional<TClock::duration> next;
+    const auto after = TClock::now();
+    for (const TControllerTimer* timer : timers_) {
+        if (!timer->active_) continue;
+        const auto left = std::max(timer->due_ - after, TClock::duration::zero());
+        if (!next || left < *next) next = left;
+    }
+    return next;
+}
+
+void TControllerMailbox::RunOnce(TClock::duration most) {
+    auto next = RunTimers();
+    const auto wait = next ? std::min(*next, most) : most;
+    wakeup_.WaitUntil(TClock::now() + wait);
+    RunReady();
+}
+
 void TControllerMailbox::WaitAndDrain() {
     {
         std::unique_lock lock(mutex_);
         arrived_.wait(lock, [&] { return !queue_.empty(); });
     }
-    Drain();
+    RunTasks();
+}
+
+void TControllerMailbox::AddTimer(TControllerTimer* timer) {
+    timers_.push_back(timer);
+}
+
+void TControllerMailbox::RemoveTimer(TControllerTimer* timer) {
+    std::erase(timers_, timer);
 }
 
 }  // namespace hsweep

@@ -1,11 +1,10 @@
 #include "host_list.h"
 
-#include <QCollator>
-#include <QString>
 #include <algorithm>
 #include <numeric>
 
 #include "ip_helpers.h"
+#include "text_collation.h"
 
 namespace hsweep {
 
@@ -13,17 +12,6 @@ const std::array<const char*, kColumnCount> kColumnCaptions = {
     "IP Address", "WorkGroup Name", "Host Name", "User", "MAC Address", "Port"};
 
 namespace {
-
-// The user's locale, case-insensitive, as the list's text columns sort.
-QCollator TextCollator() {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
-int CompareText(const QCollator& collator, const std::string& a, const std::string& b) {
-    return collator.compare(QString::fromUtf8(a), QString::fromUtf8(b));
-}
 
 int Directed(int result, TSortDirection direction) {
     switch (direction) {
@@ -113,6 +101,7 @@ THostList::TStoredRow THostList::Store(const THostRow& row) {
     for (int cell = 0; cell < kCellCount; ++cell) texts_.Set(stored.Cells[cell], row.Cells[cell]);
     stored.Alive = row.Alive;
     stored.Probed = row.Probed;
+    stored.Waiting = row.Waiting;
     return stored;
 }
 
@@ -121,7 +110,7 @@ std::string THostList::AddressText(const TStoredRow& row) const {
 }
 
 THostRow THostList::Load(const TStoredRow& row) const {
-    THostRow loaded{AddressText(row), {}, row.Alive, row.Probed};
+    THostRow loaded{AddressText(row), {}, row.Alive, row.Probed, row.Waiting};
     for (int cell = 0; cell < kCellCount; ++cell) loaded.Cells[cell] = texts_.Text(row.Cells[cell]);
     return loaded;
 }
@@ -296,7 +285,19 @@ bool THostList::AppendAddressInEpoch(uint32_t address, uint64_t epoch) {
     {
         std::lock_guard lock(guard_);
         if (epoch != epoch_) return false;
-        AppendLocked(TStoredRow{address, {}, false, true, true});
+        AppendLocked(TStoredRow{address, {}, false, true, false, true});
+    }
+    Notify();
+    return true;
+}
+
+bool THostList::MarkWaitingInEpoch(size_t index, const std::string& address, uint64_t epoch) {
+    {
+        std::lock_guard lock(guard_);
+        if (epoch != epoch_ || index >= rows_.size()) return false;
+        TStoredRow& row = rows_[index];
+        if (row.Probed || row.Alive || AddressText(row) != address) return false;
+        row.Waiting = true;
     }
     Notify();
     return true;
@@ -309,6 +310,21 @@ bool THostList::MarkProbedInEpoch(size_t index, const std::string& address, uint
         TStoredRow& row = rows_[index];
         if (row.Probed || AddressText(row) != address) return false;
         row.Probed = true;
+        row.Waiting = false;
+    }
+    Notify();
+    return true;
+}
+
+bool THostList::MarkUnansweredInEpoch(const std::string& address, uint64_t epoch) {
+    {
+        std::lock_guard lock(guard_);
+        if (epoch != epoch_) return false;
+        const auto index = FindFirstLocked(address);
+        if (!index) return false;
+        TStoredRow& row = rows_[*index];
+        row.Waiting = false;
+        row.Probed = true;
     }
     Notify();
     return true;
@@ -320,7 +336,10 @@ bool THostList::MarkAliveInEpoch(const std::string& address, bool append, uint64
         if (epoch != epoch_) return false;
         if (append) AppendLocked(Store(THostRow{address, {}, true, true}));
         const auto index = FindFirstLocked(address);
-        if (index) rows_[*index].Alive = rows_[*index].Probed = true;
+        if (index) {
+            rows_[*index].Alive = rows_[*index].Probed = true;
+            rows_[*index].Waiting = false;
+        }
     }
     Notify();
     return true;
@@ -398,6 +417,7 @@ void THostList::ResetRows() {
             }
             row.Alive = false;
             row.Probed = false;
+            row.Waiting = false;
         }
     }
     Notify();
@@ -515,13 +535,13 @@ void THostList::SortLocked() {
             return descending ? keys[b] < keys[a] : keys[a] < keys[b];
         });
     } else {
-        const QCollator collator = TextCollator();
+        const TCollationOrder collation = UserCollationOrder();
         const int cell = state.Column - 1;
         const TSortDirection direction = state.Directions[state.Column];
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
             const std::string& left = texts_.Text(rows_[a].Cells[cell]);
             const std::string& right = texts_.Text(rows_[b].Cells[cell]);
-            return Directed(CompareText(collator, left, right), direction) < 0;
+            return Directed(CompareCaseless(left, right, collation), direction) < 0;
         });
     }
     std::vector<TStoredRow> sorted;
@@ -536,9 +556,8 @@ int THostList::CompareRows(const THostRow& a, const THostRow& b, const TSortStat
     if (column < 0 || column >= kColumnCount) return 0;
     // Address keys hold only digits, blanks and dots: plain order is the octets' numeric
     // order, whatever the locale's collation would make of the blanks.
-    const int result = column == 0
-                           ? IPSortKey(a.Address).compare(IPSortKey(b.Address))
-                           : CompareText(TextCollator(), a.Cells[column - 1], b.Cells[column - 1]);
+    const int result = column == 0 ? IPSortKey(a.Address).compare(IPSortKey(b.Address))
+                                   : CompareCaseless(a.Cells[column - 1], b.Cells[column - 1]);
     return Directed(result, state.Directions[column]);
 }
 

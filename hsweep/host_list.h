@@ -32,10 +32,13 @@ struct THostRow {
     std::string Address;
     std::array<std::string, kCellCount> Cells;
     bool Alive = false;
-    // The current scan has pinged the row (or settled it without a request, as ".0" and "255"
-    // addresses). A row that is neither alive nor probed has not been scanned yet: it is not
-    // shown as dead.
+    // The current scan has asked the host and had no answer within the time-out (or settled
+    // it without a request, as ".0" and "255" addresses). A row that is neither alive nor
+    // probed has not been scanned yet: it is not shown as dead.
     bool Probed = false;
+    // The current scan's request to the host is out. A stop that cuts it short leaves the
+    // mark: the row was not scanned, and is not dead.
+    bool Waiting = false;
 
     bool operator==(const THostRow&) const = default;
 };
@@ -68,12 +71,15 @@ class THostList {
     // thread of an earlier scan that is still winding down never writes into the new results.
     uint64_t NewEpoch();
     bool AppendInEpoch(THostRow row, uint64_t epoch);
-    // A new row with address's dotted text, not alive, empty cells; probed, since its request
-    // goes out at once.
+    // A new row with address's dotted text, not alive, empty cells; waiting, since its
+    // request goes out at once.
     bool AppendAddressInEpoch(uint32_t address, uint64_t epoch);
-    // Marks the row at index probed when it still holds that address (rows may have been
-    // removed meanwhile).
+    // Marks the row at index waiting (its request goes out) or probed (asked, no answer in
+    // time), when it still holds that address (rows may have been removed meanwhile).
+    bool MarkWaitingInEpoch(size_t index, const std::string& address, uint64_t epoch);
     bool MarkProbedInEpoch(size_t index, const std::string& address, uint64_t epoch);
+    // The first row with that address was asked and did not answer in time.
+    bool MarkUnansweredInEpoch(const std::string& address, uint64_t epoch);
     // What a reply does: appends an alive row with the text first when append is set, then
     // marks the first row of that text alive; both in one step. False when the epoch is over.
     bool MarkAliveInEpoch(const std::string& address, bool append, uint64_t epoch);
@@ -89,8 +95,8 @@ class THostList {
     bool AppendPort(const std::string& address, const std::string& port);
     // Writes "N/A" (alive row) or "N/S" (dead row) into every empty one of cells 0 to 3.
     void FillEmptyInfoCells();
-    // Empties every cell and clears every alive and probed mark, keeping the rows (custom list
-    // rescans).
+    // Empties every cell and clears every alive, probed and waiting mark, keeping the rows (custom
+    // list rescans).
     void ResetRows();
     size_t CountAlive() const;
 
@@ -123,6 +129,7 @@ class THostList {
         bool Alive = false;
         bool Numeric = true;
         bool Probed = false;
+        bool Waiting = false;
     };
     // The texts of rows: numbers below kFirstOwnText stand for fixed texts, the others each
     // belong to exactly one cell or address and are given back when it changes or goes.

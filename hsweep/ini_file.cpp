@@ -1,29 +1,45 @@
+// Debian's SimpleIni header holds its code behind SI_IMPLEMENTATION, for its shared library;
+// compiled here, the program needs neither that library nor the ICU it loads.
+#define SI_IMPLEMENTATION
 #include "ini_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <limits>
+#include <memory>
 
 namespace hsweep {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.exists()) return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw EFileError("Cannot read " + path + ": " + file.errorString().toStdString());
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return std::nullopt;
+    const auto fail = [&path](int error) {
+        return EFileError("Cannot read " + path + ": " + std::strerror(error));
+    };
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) throw fail(errno);
+    std::string data;
+    char block[16384];
+    for (;;) {
+        const size_t got = std::fread(block, 1, sizeof block, file.get());
+        data.append(block, got);
+        if (got < sizeof block) break;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw EFileError("Cannot read " + path + ": " + file.errorString().toStdString());
-    }
-    return data.toStdString();
+    // A folder opens, and its first read says why it cannot be read.
+    if (std::ferror(file.get())) throw fail(errno);
+    return data;
 }
 
 TIniFile::TIniFile() : ini_(/*IsUtf8=*/false, /*MultiKey=*/false, /*MultiLine=*/false) {
     ini_.SetSpaces(false);
 }
+
+TIniFile::~TIniFile() = default;
 
 void TIniFile::Load(const std::string& path) {
     ini_.Reset();
@@ -33,7 +49,8 @@ void TIniFile::Load(const std::string& path) {
 }
 
 void TIniFile::LoadForUpdate(const std::string& path) {
-    if (QFileInfo(QString::fromStdString(path)).isFile()) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
         Load(path);
     } else {
         ini_.Reset();

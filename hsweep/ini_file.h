@@ -23,6 +23,10 @@ class EFileError : public std::runtime_error {
 class TIniFile {
   public:
     TIniFile();
+    // Out of line: the INI parser's code is compiled in ini_file.cpp alone.
+    ~TIniFile();
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
     // Reads the file; a missing file gives an empty INI, an unreadable one throws EFileError.
     void Load(const std::string& path);
     // Load for a file about to be saved, whose other lines are kept: only a regular file (or a

@@ -16,15 +16,16 @@
 
 namespace hsweep {
 
-// One ICMP echo facility, owned by one ping worker and used by that thread only.
+// The ICMP echo facility of one sweep, shared by all its ping workers: Ping may be called from
+// several threads at once, each call waiting for the reply to its own request.
 class TEchoProbe {
   public:
     virtual ~TEchoProbe() = default;
     // One echo request of 56 data bytes, TTL 64; true when the address answered within
     // timeoutMs. Blocks at most about timeoutMs.
     virtual bool Ping(uint32_t address, int timeoutMs) = 0;
-    // From now on a Ping waiting for its reply ends at once, as unanswered, when stop is
-    // signalled (a stopped scan). stop outlives the probe.
+    // Called before the first Ping: from then on a Ping waiting for its reply ends at once, as
+    // unanswered, when stop is signalled (a stopped scan). stop outlives the probe.
     virtual void WakeOn(const TWakeup& stop) { (void)stop; }
 };
 
@@ -39,7 +40,8 @@ struct TAdapterAddress {
 class TNetProbes {
   public:
     virtual ~TNetProbes() = default;
-    // nullptr and a clear text in *error when no echo facility can be opened.
+    // The echo facility of one sweep; nullptr and a clear text in *error when none can be
+    // opened.
     virtual std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) = 0;
     // Forward lookup of a host name in a custom list; nullopt when it does not resolve.
     virtual std::optional<uint32_t> ResolveName(const std::string& name, const TWakeup* stop) = 0;

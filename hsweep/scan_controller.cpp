@@ -13,11 +13,8 @@
 
 namespace hsweep {
 
-TScanController::TScanController(TScanView& view, TOptionsSetting& settings, TNetProbes& probes,
-                                 QObject* parent)
-    : QObject(parent), view_(view), settings_(settings), probes_(probes) {
-    connect(&autoRefresh_, &QTimer::timeout, this, &TScanController::AutoRefreshTick);
-}
+TScanController::TScanController(TScanView& view, TOptionsSetting& settings, TNetProbes& probes)
+    : view_(view), settings_(settings), probes_(probes) {}
 
 TScanController::~TScanController() {
     closing_ = true;
@@ -111,15 +108,16 @@ void TScanController::StartWorkers(uint64_t units) {
     const uint64_t wanted = std::max<uint64_t>(
         1, std::min<uint64_t>(units, static_cast<uint64_t>(std::max(settings_.ScanThread, 1))));
     const std::shared_ptr<TScanRun> run = run_;
+    // One echo facility (one socket, one reader of its replies) serves every worker.
+    std::string error;
+    const std::shared_ptr<TEchoProbe> echo = probes_.OpenEcho(&error);
+    if (!echo) {
+        view_.ShowError(error.empty() ? "Cannot open an ICMP echo socket" : error);
+        return;
+    }
+    if (run->StopWakeup) echo->WakeOn(*run->StopWakeup);
     for (uint64_t i = 0; i < wanted; ++i) {
-        std::string error;
-        auto echo = probes_.OpenEcho(&error);
-        if (!echo) {
-            view_.ShowError(error.empty() ? "Cannot open an ICMP echo socket" : error);
-            return;
-        }
-        if (run->StopWakeup) echo->WakeOn(*run->StopWakeup);
-        auto worker = std::make_shared<Tmy_scan_ping>(run, std::move(echo), list_, probes_);
+        auto worker = std::make_shared<Tmy_scan_ping>(run, echo, list_, probes_);
         try {
             threads_.Start([this, run, worker] {
                 worker->Execute();
@@ -244,7 +242,8 @@ void TScanController::ScanFinished() {
     SetShowRunning(false);
     view_.SetStartMenuItem(kStartCaption, 5);
     snapshot_.CopyFrom(list_);
-    if (settings_.HideDeadHost && !run_->InfoStop) list_.RemoveDeadRows();
+    // A custom list is the user's input: the view hides its dead entries, none is deleted.
+    if (settings_.HideDeadHost && !run_->InfoStop && !run_->CustomList) list_.RemoveDeadRows();
     if (restartPending_) {
         restartPending_ = false;
         StartScan();
@@ -273,12 +272,12 @@ void TScanController::ApplyAutoRefresh() {
     const int64_t minutes = std::max(settings_.AutoTime, 0);
     const int interval = static_cast<int>(std::min<int64_t>(minutes * 60000, INT_MAX));
     const bool enabled = settings_.AutoRefresh;
-    if (interval == autoRefresh_.interval() && enabled == autoRefresh_.isActive()) return;
-    autoRefresh_.setInterval(interval);
+    if (interval == autoRefresh_.Interval() && enabled == autoRefresh_.IsActive()) return;
+    autoRefresh_.SetInterval(interval);
     if (enabled) {
-        autoRefresh_.start();
+        autoRefresh_.Start();
     } else {
-        autoRefresh_.stop();
+        autoRefresh_.Stop();
     }
 }
 
@@ -292,7 +291,7 @@ void TScanController::SetHideDeadHosts(bool on) {
     // During a scan the list holds that scan's rows, still filling in: the setting applies
     // when it finishes. Hiding now would drop rows awaiting their answer, and the snapshot
     // would bring back the previous scan's rows for this one's phases to write into.
-    if (runningShown_) return;
+    if (runningShown_ || view_.IsCustomList()) return;
     if (on) {
         list_.RemoveDeadRows();
     } else {

@@ -1,16 +1,16 @@
 // TScanController drives a scan from Start to finish: it orders the range (or takes the custom
 // list), starts the ping workers, chains the information and port phases, and finishes the scan
 // (status, snapshot, hiding of dead hosts, the one repeat of the first scan). It owns the result
-// list and its snapshot, lives on the controller (Qt main) thread and talks to the window only
-// through TScanView. Every public method is called on the controller thread.
+// list and its snapshot, lives on the controller thread (the thread that makes it) and talks to
+// the window only through TScanView. Every public method is called on the controller thread,
+// and whatever runs that thread drives Mailbox() (see controller_mailbox.h).
 #pragma once
 
-#include <QObject>
-#include <QTimer>
 #include <memory>
 #include <string>
 
 #include "controller_mailbox.h"
+#include "controller_timer.h"
 #include "get_info_thread.h"
 #include "host_list.h"
 #include "net_probes.h"
@@ -25,14 +25,17 @@ namespace hsweep {
 inline constexpr const char* kStartCaption = "Start Scanning";
 inline constexpr const char* kStopCaption = "Stop Scanning";
 
-class TScanController : public QObject {
-    Q_OBJECT
+class TScanController {
   public:
     // The view, settings and probes must outlive the controller.
-    TScanController(TScanView& view, TOptionsSetting& settings, TNetProbes& probes,
-                    QObject* parent = nullptr);
+    TScanController(TScanView& view, TOptionsSetting& settings, TNetProbes& probes);
     // Stops the scan and waits for its threads (at most about one time-out).
-    ~TScanController() override;
+    ~TScanController();
+    TScanController(const TScanController&) = delete;
+    TScanController& operator=(const TScanController&) = delete;
+
+    // The hand-over of the scan threads and the auto-refresh timer: the front end runs it.
+    TControllerMailbox& Mailbox() { return mailbox_; }
 
     THostList& List() { return list_; }
     const THostList& Snapshot() const { return snapshot_; }
@@ -56,8 +59,8 @@ class TScanController : public QObject {
     bool Idle() const { return threads_.Running() == 0; }
     const std::string& LocalAddress() const { return localAddress_; }
     int StartCount() const { return startCount_; }
-    bool AutoRefreshActive() const { return autoRefresh_.isActive(); }
-    int AutoRefreshInterval() const { return autoRefresh_.interval(); }
+    bool AutoRefreshActive() const { return autoRefresh_.IsActive(); }
+    int AutoRefreshInterval() const { return autoRefresh_.Interval(); }
     int LoadedListCount() const { return loadedListCount_; }
 
   private:
@@ -85,7 +88,7 @@ class TScanController : public QObject {
     THostList snapshot_;
     TControllerMailbox mailbox_;
     TThreadSet threads_{mailbox_};
-    QTimer autoRefresh_;
+    TControllerTimer autoRefresh_{mailbox_, [this] { AutoRefreshTick(); }};
 
     std::shared_ptr<TScanRun> run_ = std::make_shared<TScanRun>();
     int startCount_ = 0;

@@ -4,7 +4,7 @@
 
 namespace hsweep {
 
-Tmy_scan_ping::Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::unique_ptr<TEchoProbe> echo,
+Tmy_scan_ping::Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::shared_ptr<TEchoProbe> echo,
                              THostList& list, TNetProbes& probes)
     : run_(std::move(run)), echo_(std::move(echo)), list_(list), probes_(probes) {}
 
@@ -16,13 +16,19 @@ void Tmy_scan_ping::Execute() {
         if (!AddressFor(offset, text, number)) break;
         if (run_->CustomList) {
             // A skipped address is settled as dead without a request.
-            if (!IsSkippedAddressText(text)) Ping(text, ParseDottedAddress(text));
-            list_.MarkProbedInEpoch(offset, text, run_->ListEpoch);
+            bool dead = true;
+            if (!IsSkippedAddressText(text)) {
+                list_.MarkWaitingInEpoch(offset, text, run_->ListEpoch);
+                dead = Ping(text, ParseDottedAddress(text));
+            }
+            if (dead) list_.MarkProbedInEpoch(offset, text, run_->ListEpoch);
             continue;
         }
         if (IsSkippedAddressText(text)) continue;
         if (run_->ShowDeadRows) list_.AppendAddressInEpoch(number, run_->ListEpoch);
-        Ping(text, number);
+        if (Ping(text, number) && run_->ShowDeadRows) {
+            list_.MarkUnansweredInEpoch(text, run_->ListEpoch);
+        }
     }
     echo_.reset();
 }
@@ -46,10 +52,15 @@ bool Tmy_scan_ping::AddressFor(uint64_t offset, std::string& text, uint32_t& num
     return true;
 }
 
-void Tmy_scan_ping::Ping(const std::string& text, std::optional<uint32_t> address) {
+bool Tmy_scan_ping::Ping(const std::string& text, std::optional<uint32_t> address) {
     if (!address) address = probes_.ResolveName(text, run_->StopWakeup.get());
-    if (!address) return;  // a name that does not resolve sends nothing
-    if (echo_->Ping(*address, run_->IPTimeout)) MarkAlive(text);
+    if (!address) return run_->Scanning;  // a name that does not resolve sends nothing
+    if (echo_->Ping(*address, run_->IPTimeout)) {
+        MarkAlive(text);
+        return false;
+    }
+    // A stop wakes the wait before its time-out: the host was not asked long enough.
+    return run_->Scanning;
 }
 
 void Tmy_scan_ping::MarkAlive(const std::string& text) {

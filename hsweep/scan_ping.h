@@ -2,7 +2,8 @@
 // counter until the range or list is used up or the scan is stopped, pings each one and marks
 // every host that answers alive (MarkAlive) under the list's guard, in the scan's epoch. No
 // hand-over to the controller thread per address: a live /20 would otherwise cost thousands
-// of thread switches.
+// of thread switches. The workers of a scan share one echo facility (one socket): each has at
+// most one request in flight, so at most ScanThread addresses are asked at once.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@ namespace hsweep {
 
 class Tmy_scan_ping {
   public:
-    Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::unique_ptr<TEchoProbe> echo, THostList& list,
+    Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::shared_ptr<TEchoProbe> echo, THostList& list,
                   TNetProbes& probes);
 
     // The sweep loop; returns when the worker is done.
@@ -26,12 +27,14 @@ class Tmy_scan_ping {
   private:
     // The address text for the claimed offset; false when the worker has to end.
     bool AddressFor(uint64_t offset, std::string& text, uint32_t& number);
-    void Ping(const std::string& text, std::optional<uint32_t> address);
+    // True when the host was asked and did not answer in time: it is dead. False when it
+    // answered (marked alive) or a stop cut the wait short.
+    bool Ping(const std::string& text, std::optional<uint32_t> address);
     // Without dead rows (and outside a custom list) an answering host gets its row here.
     void MarkAlive(const std::string& text);
 
     std::shared_ptr<TScanRun> run_;
-    std::unique_ptr<TEchoProbe> echo_;
+    std::shared_ptr<TEchoProbe> echo_;  // the last worker to end closes it
     THostList& list_;
     TNetProbes& probes_;
 };

@@ -13,6 +13,10 @@ namespace hsweep {
 // not UTF-8 as "�". Everything else, accented letters included, stays as it is.
 std::string VisibleText(std::string_view text);
 
+// The text with every byte that is not part of a UTF-8 sequence replaced by "�" (a list file
+// in another code page); control characters stay.
+std::string ValidUtf8(std::string_view text);
+
 // VisibleText of at most the first `most` characters, with "..." when the text was longer: for
 // quoting a bad word of unknown length in a message.
 std::string VisibleQuote(std::string_view text, size_t most = 40);

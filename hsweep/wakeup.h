@@ -1,6 +1,7 @@
-// Wakes the controller thread's event loop from any thread without going through Qt's event
-// queue: a byte in a pipe that a socket notifier watches. No memory crosses threads through
-// it, so the hand-over it serves stays visible to ThreadSanitizer.
+// Wakes a waiting thread (the controller thread's event loop, a worker waiting for a reply) from
+// any thread: a byte in a pipe that the waiting side watches. No memory crosses threads through
+// it, so the hand-over it serves stays visible to ThreadSanitizer. Signal is safe in a signal
+// handler.
 #pragma once
 
 #include <chrono>
@@ -16,8 +17,8 @@ class TWakeup {
 
     // The descriptor that becomes readable after Signal.
     int ReadDescriptor() const { return read_; }
-    // Any thread.
-    void Signal();
+    // Any thread, and signal handlers.
+    void Signal() const;
     // The watching thread: takes back every signal so far.
     void Clear();
     // Any thread: waits until a signal (which stays) or the deadline; true when signalled.

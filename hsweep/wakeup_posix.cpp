@@ -24,7 +24,7 @@ TWakeup::~TWakeup() {
     close(write_);
 }
 
-void TWakeup::Signal() {
+void TWakeup::Signal() const {
     const char byte = 1;
     // A full pipe already holds a wake-up: nothing is lost when this write fails.
     [[maybe_unused]] const auto written = write(write_, &byte, 1);

@@ -1,6 +1,7 @@
 // A bare sweep over the network probes alone, without the scan engine: N workers claim
-// addresses from one atomic counter and ping each once, as the engine's workers do (addresses
-// ending in .0 or .255 are skipped). Prints the number of hosts that answered and the time.
+// addresses from one atomic counter and ping each once through one shared echo socket, as the
+// engine's workers do (addresses ending in .0 or .255 are skipped). Prints the number of hosts that
+// answered and the time.
 //
 //   hsweep-sweep-driver FIRST LAST [--threads N] [--timeout MS]
 #include <atomic>
@@ -54,20 +55,17 @@ int main(int argc, char** argv) {
     }
     if (!first || !last || *first > *last || threads < 1 || threads > 1000) return Usage();
 
-    std::vector<std::unique_ptr<hsweep::net::IcmpEcho>> echoes;
-    for (int i = 0; i < threads; ++i) {
-        std::string error;
-        echoes.push_back(hsweep::net::IcmpEcho::Open(&error));
-        if (!echoes.back()) {
-            std::fprintf(stderr, "hsweep-sweep-driver: %s\n", error.c_str());
-            return 1;
-        }
+    std::string error;
+    const auto echo = hsweep::net::IcmpEcho::Open(&error);
+    if (!echo) {
+        std::fprintf(stderr, "hsweep-sweep-driver: %s\n", error.c_str());
+        return 1;
     }
     const auto start = std::chrono::steady_clock::now();
     std::atomic<uint64_t> next{0};
     std::atomic<int> alive{0};
     std::vector<std::thread> workers;
-    for (auto& echo : echoes) {
+    for (int i = 0; i < threads; ++i) {
         workers.emplace_back([&, e = echo.get()] {
             for (uint64_t at; (at = *first + next.fetch_add(1)) <= *last;) {
                 const uint32_t addr = static_cast<uint32_t>(at);

@@ -12,18 +12,20 @@ TCliView::TCliView(TRangeTexts range, bool customList, bool drawProgress,
     : range_(std::move(range)),
       customList_(customList),
       drawProgress_(drawProgress),
-      progress_(std::move(progress)) {
-    barTimer_.setInterval(100);
-    connect(&barTimer_, &QTimer::timeout, this, &TCliView::DrawBar);
+      progress_(std::move(progress)) {}
+
+void TCliView::SetBarTimer(TControllerTimer* timer) {
+    barTimer_ = timer;
+    if (barTimer_) barTimer_->SetInterval(100);
 }
 
 void TCliView::ShowProgress(bool shown) {
     if (!drawProgress_ || finished_) return;
     if (shown) {
-        barTimer_.start();
+        if (barTimer_) barTimer_->Start();
         DrawBar();
     } else {
-        barTimer_.stop();
+        if (barTimer_) barTimer_->Stop();
         ClearBar();
     }
 }
@@ -57,7 +59,7 @@ void TCliView::ScanEnded() {
 void TCliView::Finish(const std::string& error) {
     if (finished_) return;
     finished_ = true;
-    barTimer_.stop();
+    if (barTimer_) barTimer_->Stop();
     ClearBar();
     if (OnFinished) OnFinished(error);
 }

@@ -2,21 +2,22 @@
 // on standard error, and what happens when the scan ends.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QObject>
-#include <QTimer>
 #include <functional>
 #include <string>
 
+#include "controller_timer.h"
 #include "scan_view.h"
 
 namespace hsweep::cli {
 
-class TCliView : public QObject, public TScanView {
-    Q_OBJECT
+class TCliView : public TScanView {
   public:
     // progress() gives the position 0..10000 while the bar is drawn.
     TCliView(TRangeTexts range, bool customList, bool drawProgress, std::function<int()> progress);
+
+    // The timer that redraws the bar while it is shown, on the controller thread; nullptr
+    // (no redraws) before it is set and once it goes.
+    void SetBarTimer(TControllerTimer* timer);
 
     // Called once: with no error when the scan has ended, with the message after an error.
     std::function<void(const std::string& error)> OnFinished;
@@ -30,8 +31,9 @@ class TCliView : public QObject, public TScanView {
     void ShowError(const std::string& message) override;
     void ScanEnded() override;
 
-  private:
     void DrawBar();
+
+  private:
     void ClearBar();
     void Finish(const std::string& error);
 
@@ -40,7 +42,7 @@ class TCliView : public QObject, public TScanView {
     bool drawProgress_;
     std::function<int()> progress_;
     std::string status_;
-    QTimer barTimer_;
+    TControllerTimer* barTimer_ = nullptr;
     bool barDrawn_ = false;
     bool finished_ = false;
 };

@@ -1,7 +1,5 @@
 // hsweep-cli: the scan engine of the host scanner on the command line (see --help).
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -88,9 +86,7 @@ int DeliverResults(const TCliOptions& options, const THostList& list, const TRun
     return list.CountAlive() > 0 ? kExitSomeAlive : kExitNoneAlive;
 }
 
-int Run(const TCliOptions& options, TOptionsSetting settings) {
-    // Ctrl+C and SIGTERM are caught from here on, before anything slow.
-    TInterruptNotifier interrupt;
+int Run(const TCliOptions& options, TOptionsSetting settings, TInterruptCatcher& interrupt) {
     auto probes = MakeDefaultNetProbes();
     TSweep sweep = PlanSweep(options, settings, *probes);
     TScanController* controllerRef = nullptr;
@@ -98,34 +94,43 @@ int Run(const TCliOptions& options, TOptionsSetting settings) {
                   [&controllerRef] { return controllerRef ? controllerRef->Progress() : 0; });
     TScanController controller(view, settings, *probes);
     controllerRef = &controller;
+    TControllerTimer barTimer(controller.Mailbox(), [&view] { view.DrawBar(); });
+    view.SetBarTimer(&barTimer);
+    interrupt.WakeOn(&controller.Mailbox().Wakeup());
 
     TRunSummary summary{sweep.Range.Start, sweep.Range.End, options.ListFile, false, 0};
-    QElapsedTimer clock;
+    const auto started = std::chrono::steady_clock::now();
+    std::optional<int> status;
     view.OnFinished = [&](const std::string& error) {
         if (!error.empty()) {
             PrintError(error);
-            QCoreApplication::exit(kExitRuntimeError);
+            status = kExitRuntimeError;
             return;
         }
-        summary.ElapsedMs = clock.elapsed();
-        QCoreApplication::exit(DeliverResults(options, controller.List(), summary));
+        summary.ElapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::steady_clock::now() - started)
+                                .count();
+        status = DeliverResults(options, controller.List(), summary);
     };
-    QObject::connect(&interrupt, &TInterruptNotifier::Interrupted, &controller, [&] {
-        summary.Stopped = true;
-        controller.StopScan();
-    });
-    QTimer::singleShot(0, &controller, [&] {
-        clock.start();
-        if (!sweep.Rows.empty()) {
-            controller.List().ReplaceWithTexts(sweep.Rows);
-            std::vector<std::string>().swap(sweep.Rows);  // the list holds them now
-        } else if (sweep.CustomList) {
-            controller.List().ReplaceWithAddresses(sweep.Addresses);
-            std::vector<uint32_t>().swap(sweep.Addresses);
+    if (!sweep.Rows.empty()) {
+        controller.List().ReplaceWithTexts(sweep.Rows);
+        std::vector<std::string>().swap(sweep.Rows);  // the list holds them now
+    } else if (sweep.CustomList) {
+        controller.List().ReplaceWithAddresses(sweep.Addresses);
+        std::vector<uint32_t>().swap(sweep.Addresses);
+    }
+    controller.StartScan();
+    while (!status) {
+        if (interrupt.Take()) {
+            summary.Stopped = true;
+            controller.StopScan();
+            continue;
         }
-        controller.StartScan();
-    });
-    return QCoreApplication::exec();
+        controller.Mailbox().RunOnce(std::chrono::seconds(1));
+    }
+    interrupt.WakeOn(nullptr);
+    view.SetBarTimer(nullptr);
+    return *status;
 }
 
 }  // namespace
@@ -145,7 +150,8 @@ int main(int argc, char** argv) {
         std::fputs(options->Help ? UsageText().c_str() : VersionText().c_str(), stdout);
         return 0;
     }
-    QCoreApplication app(argc, argv);
+    // Ctrl+C and SIGTERM are caught from here on, before anything slow.
+    TInterruptCatcher interrupt;
     try {
         std::vector<std::string> warnings;
         TOptionsSetting settings = LoadSettings(
@@ -158,7 +164,7 @@ int main(int argc, char** argv) {
                 return kExitBadArguments;
             }
         }
-        return Run(*options, settings);
+        return Run(*options, settings, interrupt);
     } catch (const ELimitError& limitError) {
         PrintError(limitError.what());
         return kExitBadArguments;

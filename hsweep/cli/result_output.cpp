@@ -1,6 +1,5 @@
 #include "result_output.h"
 
-#include <QString>
 #include <algorithm>
 #include <cstdio>
 
@@ -15,7 +14,7 @@ constexpr const char* kCellKeys[kCellCount] = {"workgroup_name", "host_name", "u
 
 std::string JsonString(const std::string& text) {
     // Bytes that are not UTF-8 (a list file in another code page) become U+FFFD.
-    const std::string valid = QString::fromUtf8(text).toStdString();
+    const std::string valid = ValidUtf8(text);
     std::string quoted = "\"";
     for (unsigned char c : valid) {
         if (c == '"' || c == '\\') {

@@ -1,26 +1,26 @@
 // The terminal around hsweep-cli: whether standard error is one, and Ctrl+C or SIGTERM.
 #pragma once
 
-#include <QObject>
+#include "wakeup.h"
 
 namespace hsweep::cli {
 
 bool StandardErrorIsTerminal();
 
-// Turns the first SIGINT or SIGTERM into the Interrupted signal on the Qt thread; a second one
-// ends the program as usual.
-class TInterruptNotifier : public QObject {
-    Q_OBJECT
+// Catches the first SIGINT or SIGTERM from its construction on: Take reports it (once), and
+// the wake-up given to WakeOn is signalled so that a loop waiting on it looks at once. A
+// second signal ends the program as usual. One per process.
+class TInterruptCatcher {
   public:
-    explicit TInterruptNotifier(QObject* parent = nullptr);
-    ~TInterruptNotifier() override;
+    TInterruptCatcher();
+    ~TInterruptCatcher();
+    TInterruptCatcher(const TInterruptCatcher&) = delete;
+    TInterruptCatcher& operator=(const TInterruptCatcher&) = delete;
 
-  signals:
-    void Interrupted();
-
-  private:
-    void OnReadable();
-    int pipe_[2] = {-1, -1};
+    // wake (nullptr: none) must outlive the catcher or be replaced first.
+    void WakeOn(const TWakeup* wake);
+    // True once after a signal came.
+    bool Take();
 };
 
 }  // namespace hsweep::cli

@@ -1,8 +1,6 @@
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
 #include <atomic>
 
 #include "terminal.h"
@@ -10,18 +8,16 @@
 namespace hsweep::cli {
 namespace {
 
-// The write end of the notifier's pipe; the signal handler may touch nothing else.
-std::atomic<int> interruptPipe{-1};
+// What the signal handler may touch: lock-free atomics, and the wake-up's write(2).
+std::atomic<bool> interrupted{false};
+std::atomic<const TWakeup*> interruptWake{nullptr};
 
 // SIGINT (Ctrl+C) and SIGTERM (as sent by `timeout` or `kill`) stop the scan alike.
 constexpr int kStopSignals[] = {SIGINT, SIGTERM};
 
 extern "C" void OnStopSignal(int) {
-    const int fd = interruptPipe.load();
-    if (fd >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] const auto written = write(fd, &byte, 1);
-    }
+    interrupted = true;
+    if (const TWakeup* wake = interruptWake.load()) wake->Signal();
     // A second signal of either kind ends the program as usual.
     for (int number : kStopSignals) signal(number, SIG_DFL);
 }
@@ -32,11 +28,7 @@ bool StandardErrorIsTerminal() {
     return isatty(STDERR_FILENO) == 1;
 }
 
-TInterruptNotifier::TInterruptNotifier(QObject* parent) : QObject(parent) {
-    if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    interruptPipe = pipe_[1];
-    auto* notifier = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &TInterruptNotifier::OnReadable);
+TInterruptCatcher::TInterruptCatcher() {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
@@ -44,19 +36,17 @@ TInterruptNotifier::TInterruptNotifier(QObject* parent) : QObject(parent) {
     for (int number : kStopSignals) sigaction(number, &action, nullptr);
 }
 
-TInterruptNotifier::~TInterruptNotifier() {
+TInterruptCatcher::~TInterruptCatcher() {
     for (int number : kStopSignals) signal(number, SIG_DFL);
-    interruptPipe = -1;
-    for (int fd : pipe_) {
-        if (fd >= 0) close(fd);
-    }
+    interruptWake = nullptr;
 }
 
-void TInterruptNotifier::OnReadable() {
-    char bytes[16];
-    while (read(pipe_[0], bytes, sizeof bytes) > 0) {
-    }
-    emit Interrupted();
+void TInterruptCatcher::WakeOn(const TWakeup* wake) {
+    interruptWake = wake;
+}
+
+bool TInterruptCatcher::Take() {
+    return interrupted.exchange(false);
 }
 
 }  // namespace hsweep::cli

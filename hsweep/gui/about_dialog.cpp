@@ -5,30 +5,31 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app_images.h"
 #include "web_links.h"
+#include "window_texts.h"
 
 namespace hsweep::gui {
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle("About Hostsweep");
+    setWindowTitle(ui::kAboutTitle);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* banner = new QLabel(this);
     banner->setObjectName("imgBanner");
-    banner->setPixmap(AboutBanner(QSize(320, 64)));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(ProgramIcon().pixmap(48, 48));
-    auto* product = new QLabel("Hostsweep", this);
+    auto* product = new QLabel(ui::kProductName, this);
     product->setObjectName("lbProduct");
     QFont bold = product->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     product->setFont(bold);
-    auto* version = new QLabel("Version: 3.2  Build 20190807", this);
+    auto* version = new QLabel(ui::kVersionLine, this);
     version->setObjectName("lbVersion");
     auto* contact = new QLabel(MakerContactLine(), this);
     contact->setObjectName("lbContact");
@@ -50,7 +51,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     body->addSpacing(12);
     body->addLayout(texts, 1);
 
-    auto* bOK = new QPushButton("&OK", this);
+    auto* bOK = new QPushButton(ui::kOkButton, this);
     bOK->setObjectName("bOK");
     bOK->setDefault(true);
     connect(bOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -62,7 +63,11 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(banner);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    setFixedSize(sizeHint());
+    // The banner spans the dialog from margin to margin.
+    const QMargins margins = layout->contentsMargins();
+    const int width = std::max(layout->sizeHint().width(), 320 + margins.left() + margins.right());
+    banner->setPixmap(AboutBanner(QSize(width - margins.left() - margins.right(), 64)));
+    setFixedSize(sizeHint().expandedTo(QSize(width, 0)));
 }
 
 }  // namespace hsweep::gui

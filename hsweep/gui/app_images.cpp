@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace hsweep::gui {
 namespace {
@@ -50,13 +51,19 @@ QPixmap AboutBanner(const QSize& size) {
     painter.fillRect(pixmap.rect(), sky);
     const int emblem = size.height() - 8;
     DrawEmblem(painter, QRectF(6, 4, emblem, emblem));
+    // The dialog names the program below the banner; the banner shows what it does.
+    const QString motto = "IPv4 host scanner";
+    const QRect room(emblem + 16, 0, size.width() - emblem - 24, size.height());
     QFont font = painter.font();
-    font.setPointSize(size.height() / 3);
-    font.setBold(true);
+    font.setItalic(true);
+    // As large as the banner allows, and whole.
+    for (int points = std::max(size.height() / 4, 8); points > 6; --points) {
+        font.setPointSize(points);
+        if (QFontMetrics(font).horizontalAdvance(motto) <= room.width()) break;
+    }
     painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(emblem + 16, 0, size.width() - emblem - 20, size.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, "Hostsweep");
+    painter.setPen(QColor(225, 238, 250));
+    painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, motto);
     return pixmap;
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QThread>
+#include <algorithm>
 #include <climits>
 
 namespace hsweep::gui {
@@ -28,11 +29,13 @@ QIcon Dot(const QColor& colour) {
 
 }  // namespace
 
-THostListModel::THostListModel(THostList& list, QObject* parent)
+THostListModel::THostListModel(THostList& list, ui::TScanPresenter& presenter, QObject* parent)
     : QAbstractTableModel(parent),
       list_(list),
+      presenter_(presenter),
       alive_(Dot(QColor(40, 170, 60))),
       dead_(Dot(QColor(200, 60, 50))),
+      waiting_(Dot(QColor(220, 160, 30), QColor(250, 215, 120))),
       notScanned_(Dot(QColor(150, 150, 150), Qt::transparent)) {
     batch_.setSingleShot(true);
     batch_.setInterval(kBatchMs);
@@ -47,9 +50,9 @@ void THostListModel::Detach() {
 
 void THostListModel::ListChanged() {
     if (QThread::currentThread() == thread()) {
-        // Rows that went must go from the view before it paints or selects again; everything
-        // else waits for the batch.
-        if (list_.Count() < static_cast<size_t>(shown_)) {
+        // Rows that went must go from the view before it paints or selects again, and a
+        // filter's indices are stale after any change; everything else waits for the batch.
+        if (filter_ || list_.Count() < static_cast<size_t>(shown_)) {
             Refresh();
         } else if (!batch_.isActive()) {
             batch_.start();
@@ -70,6 +73,20 @@ void THostListModel::Refresh() {
     batch_.stop();
     cached_.reset();
     cachedIndex_ = -1;
+    if (presenter_.Filtering() || filter_) {
+        // A filter shows a custom list, a few rows: which ones changes with every mark.
+        beginResetModel();
+        if (presenter_.Filtering()) {
+            filter_ = ui::ShownRows(list_, presenter_.Running());
+            shown_ = static_cast<int>(std::min<size_t>(filter_->size(), INT_MAX));
+        } else {
+            filter_.reset();
+            shown_ = static_cast<int>(std::min<size_t>(list_.Count(), INT_MAX));
+        }
+        endResetModel();
+        emit Refreshed();
+        return;
+    }
     const int count = static_cast<int>(std::min<size_t>(list_.Count(), INT_MAX));
     if (count < shown_) {
         // Rows went (a delete, a clear, hiding dead hosts): which ones is not known here.
@@ -88,6 +105,18 @@ void THostListModel::Refresh() {
     emit Refreshed();
 }
 
+size_t THostListModel::ListIndex(int viewRow) const {
+    const auto row = static_cast<size_t>(viewRow);
+    return filter_ && row < filter_->size() ? (*filter_)[row] : row;
+}
+
+std::optional<int> THostListModel::ViewRow(size_t listIndex) const {
+    if (!filter_) return static_cast<int>(listIndex);
+    const auto at = std::lower_bound(filter_->begin(), filter_->end(), listIndex);
+    if (at == filter_->end() || *at != listIndex) return std::nullopt;
+    return static_cast<int>(at - filter_->begin());
+}
+
 int THostListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shown_;
 }
@@ -98,7 +127,7 @@ int THostListModel::columnCount(const QModelIndex& parent) const {
 
 const THostRow* THostListModel::CachedRow(int row) const {
     if (row != cachedIndex_) {
-        cached_ = list_.Row(static_cast<size_t>(row));
+        cached_ = list_.Row(ListIndex(row));
         cachedIndex_ = row;
     }
     return cached_ ? &*cached_ : nullptr;
@@ -116,13 +145,20 @@ QVariant THostListModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(column == 0 ? row->Address : row->Cells[column - 1]);
         case Qt::DecorationRole:
             if (column != 0) return {};
-            // A row the scan has not reached (or that a stop reset) is not a dead host.
-            return row->Alive ? alive_ : row->Probed ? dead_ : notScanned_;
+            switch (presenter_.Mark(*row)) {
+                case ui::TRowMark::Alive:
+                    return alive_;
+                case ui::TRowMark::Dead:
+                    return dead_;
+                case ui::TRowMark::Waiting:
+                    return waiting_;
+                case ui::TRowMark::NotScanned:
+                    return notScanned_;
+            }
+            return {};
         case Qt::ToolTipRole:
             if (column != 0) return {};
-            return row->Alive    ? QStringLiteral("alive")
-                   : row->Probed ? QStringLiteral("-")
-                                 : QStringLiteral("not scanned");
+            return QString(ui::MarkText(presenter_.Mark(*row)));
         default:
             return {};
     }
@@ -131,7 +167,7 @@ QVariant THostListModel::data(const QModelIndex& index, int role) const {
 QVariant THostListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= kColumnCount) return {};
-    return QString(kColumnCaptions[section]);
+    return QString(ui::Columns()[section].Caption);
 }
 
 }  // namespace hsweep::gui

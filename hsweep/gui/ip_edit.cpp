@@ -1,7 +1,9 @@
 #include "ip_edit.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "ip_helpers.h"
 
@@ -19,7 +21,9 @@ TRIPEdit::TRIPEdit(QWidget* parent) : QFrame(parent) {
         auto* field = new TIPMaskEdit(this);
         field->setObjectName(QString("inRIP%1").arg(k));
         fields_[k - 1] = field;
-        field->OnArrow = [this, k](bool right) { return Arrow(k, right); };
+        field->OnKey = [this, k](ui::TIPKey key) { return Key(k, key); };
+        field->OnFocusIn = [this, k](Qt::FocusReason reason) { FocusEntered(k, reason); };
+        field->OnPaste = [this, k](const QString& text) { Paste(k, text); };
         connect(field, &QLineEdit::textEdited, this, [this, k] { Changed(k); });
         connect(field, &QLineEdit::editingFinished, this, &TRIPEdit::RefreshStoredText);
     }
@@ -40,7 +44,9 @@ TRIPEdit::~TRIPEdit() {
     // finished" as it loses the focus: nothing of that may reach this edit any more.
     for (auto* field : fields_) {
         field->disconnect(this);
-        field->OnArrow = nullptr;
+        field->OnKey = nullptr;
+        field->OnFocusIn = nullptr;
+        field->OnPaste = nullptr;
     }
 }
 
@@ -83,20 +89,8 @@ QString TRIPEdit::IPString() const {
 }
 
 void TRIPEdit::SetIPString(const QString& text) {
-    // Only the first three dots split, as the scanner reads range texts; "1.2.3.4.5" fails on
-    // its last part.
-    std::array<int, 4> values{};
-    const QStringList pieces = text.split('.');
-    for (int k = 0; k < 4 && k < pieces.size(); ++k) {
-        const QString part = k < 3 ? pieces[k] : pieces.mid(3).join('.');
-        bool number = false;
-        const qlonglong value = part.trimmed().toLongLong(&number);
-        if (!number) {
-            throw EConvertError("'" + part.toStdString() + "' is not a valid integer value");
-        }
-        values[k] = static_cast<int>(static_cast<uint8_t>(value & 0xFF));
-    }
-    for (int k = 1; k <= 4; ++k) SetIPSec(k, values[k - 1]);
+    const std::array<int, 4> octets = ui::TIPEntryLogic::OctetsOf(text.toStdString());
+    for (int k = 1; k <= 4; ++k) SetIPSec(k, octets[k - 1]);
     stored_ = text;
 }
 
@@ -114,34 +108,57 @@ void TRIPEdit::SetWholeEnabled(bool enabled) {
 }
 
 void TRIPEdit::FocusField(int k) {
-    // A field entered this way has its whole text selected, ready to be typed over.
+    // The field selects its text as it takes the focus (FocusEntered).
     fields_[k - 1]->setFocus(Qt::TabFocusReason);
     fields_[k - 1]->selectAll();
 }
 
-bool TRIPEdit::Arrow(int k, bool right) {
+void TRIPEdit::Apply(int k, const ui::TIPAction& action) {
     TIPMaskEdit* field = fields_[k - 1];
-    if (field->IsValid()) {
-        FocusField(right ? k % 4 + 1 : (k + 2) % 4 + 1);
-        return true;
-    }
-    // An invalid octet keeps the caret until it is mended; at the outer ends the key just
-    // moves the caret.
-    if ((right && k == 4) || (!right && k == 1)) return false;
-    field->selectAll();
-    field->Beep();
-    return true;
+    if (action.SelectAll) field->selectAll();
+    if (action.Beep) field->Beep();
+    if (action.Focus != 0) FocusField(action.Focus);
+    if (action.Submit) emit Submitted();
+}
+
+bool TRIPEdit::Key(int k, ui::TIPKey key) {
+    const ui::TIPAction action = logic_.KeyDown(k, key, fields_[k - 1]->text().toStdString());
+    Apply(k, action);
+    // Enter goes on to the form, whose default button may take it.
+    if (action.Submit) return false;
+    if (!action.Handled) RefreshStoredText();
+    return action.Handled;
 }
 
 void TRIPEdit::Changed(int k) {
-    TIPMaskEdit* field = fields_[k - 1];
-    if (field->text().size() == 3) {
-        if (field->IsValid()) {
-            FocusField(k % 4 + 1);
-        } else {
-            field->selectAll();
-            if (k <= 3) field->Beep();
-        }
+    Apply(k, logic_.TextChanged(k, fields_[k - 1]->text().toStdString()));
+    RefreshStoredText();
+}
+
+void TRIPEdit::FocusEntered(int k, Qt::FocusReason reason) {
+    if (!logic_.FocusEntered(k).SelectAll) return;
+    fields_[k - 1]->selectAll();
+    if (reason != Qt::MouseFocusReason) return;
+    // A mouse press places the caret after the focus has come: select once it has.
+    QPointer<TIPMaskEdit> field = fields_[k - 1];
+    QTimer::singleShot(0, field, [field] {
+        if (field && field->hasFocus()) field->selectAll();
+    });
+}
+
+void TRIPEdit::Paste(int k, const QString& text) {
+    const ui::TIPPaste paste = ui::TIPEntryLogic::Paste(text.toStdString());
+    switch (paste.Kind) {
+        case ui::TIPPaste::TKind::Nothing:
+            return;
+        case ui::TIPPaste::TKind::Octet:
+            fields_[k - 1]->insert(QString::fromStdString(paste.Octet));
+            break;
+        case ui::TIPPaste::TKind::Whole:
+            for (int octet = 1; octet <= 4; ++octet) {
+                fields_[octet - 1]->setText(QString::fromStdString(paste.Octets[octet - 1]));
+            }
+            break;
     }
     RefreshStoredText();
 }

@@ -1,12 +1,14 @@
 // TRIPEdit: the IP address entry field. Four octet fields separated by dots on a sunken panel;
 // the caret moves from octet to octet as the user types, every octet stays within 0..255, and
-// the whole address is read and written as dotted text (IPString).
+// the whole address is read and written as dotted text (IPString). What a key, a typed change,
+// a focus or a paste does is decided by ui::TIPEntryLogic; this class carries it out.
 #pragma once
 
 #include <QFrame>
 #include <QLabel>
 #include <array>
 
+#include "ip_entry.h"
 #include "ip_mask_edit.h"
 
 namespace hsweep::gui {
@@ -39,6 +41,10 @@ class TRIPEdit : public QFrame {
     // and never below the classic 120 x 20.
     QSize sizeHint() const override;
 
+  signals:
+    // Enter or the keypad's Enter in one of the fields; the key then goes on to the form.
+    void Submitted();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -46,13 +52,17 @@ class TRIPEdit : public QFrame {
     // Room for a dot label between two fields.
     int DotWidth() const;
     void FocusField(int k);
-    bool Arrow(int k, bool right);
+    bool Key(int k, ui::TIPKey key);
     void Changed(int k);
+    void FocusEntered(int k, Qt::FocusReason reason);
+    void Paste(int k, const QString& text);
+    void Apply(int k, const ui::TIPAction& action);
     void RefreshStoredText();
 
     std::array<TIPMaskEdit*, 4> fields_{};
     std::array<QLabel*, 3> dots_{};
     QString stored_;
+    ui::TIPEntryLogic logic_;
 };
 
 }  // namespace hsweep::gui

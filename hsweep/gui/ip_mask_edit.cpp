@@ -17,7 +17,7 @@ namespace {
 bool IsRefusedKey(const QKeyEvent& event) {
     const int key = event.key();
     if (event.modifiers() & Qt::KeypadModifier) {
-        // Keypad digits and operators; the keypad's arrows and Delete keep their meaning.
+        // Keypad digits and operators; the keypad's arrows, Delete and Enter keep their meaning.
         return (key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Asterisk ||
                key == Qt::Key_Plus || key == Qt::Key_Minus || key == Qt::Key_Slash;
     }
@@ -47,7 +47,7 @@ bool IsRefusedKey(const QKeyEvent& event) {
     return false;
 }
 
-bool IsTreatedAsRight(const QKeyEvent& event) {
+bool IsSeparator(const QKeyEvent& event) {
     const int key = event.key();
     if (key == Qt::Key_Period || key == Qt::Key_Space) return true;
     // Some layouts give the keypad's decimal key as a comma.
@@ -55,15 +55,6 @@ bool IsTreatedAsRight(const QKeyEvent& event) {
 }
 
 }  // namespace
-
-bool IsPasteableOctet(const QString& clipboardText) {
-    const QString head = clipboardText.left(3);
-    if (head.isEmpty()) return false;
-    for (const QChar c : head) {
-        if (c < u'0' || c > u'9') return false;
-    }
-    return head.toInt() <= 255;
-}
 
 TIPMaskEdit::TIPMaskEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(3);
@@ -74,12 +65,17 @@ TIPMaskEdit::TIPMaskEdit(QWidget* parent) : QLineEdit(parent) {
     setFont(QFont("Verdana", 9));
 }
 
-bool TIPMaskEdit::IsValidOctetText(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return true;
-    bool number = false;
-    const int value = trimmed.toInt(&number);
-    return number && value >= 0 && value < 256;
+ui::TIPKey TIPMaskEdit::Classify(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return ui::TIPKey::Enter;
+    if (IsSeparator(event)) return ui::TIPKey::Separator;
+    if (IsRefusedKey(event)) return ui::TIPKey::Refused;
+    if (key == Qt::Key_Right) return ui::TIPKey::Right;
+    if (key == Qt::Key_Left) return ui::TIPKey::Left;
+    const QString typed = event.text();
+    if (typed.isEmpty() || !typed.at(0).isPrint()) return ui::TIPKey::Control;
+    if (typed.at(0) >= u'0' && typed.at(0) <= u'9') return ui::TIPKey::Digit;
+    return ui::TIPKey::Other;
 }
 
 void TIPMaskEdit::Beep() {
@@ -87,50 +83,38 @@ void TIPMaskEdit::Beep() {
     emit Beeped();
 }
 
-void TIPMaskEdit::Arrow(bool right) {
-    if (OnArrow && OnArrow(right)) return;
-    if (right) {
-        cursorForward(false);
-    } else {
-        cursorBackward(false);
-    }
-}
-
 void TIPMaskEdit::keyPressEvent(QKeyEvent* event) {
-    if (IsTreatedAsRight(*event)) {
-        Arrow(true);
-        return;
-    }
-    if (IsRefusedKey(*event)) {
-        Beep();
-        return;
-    }
-    if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
-        Arrow(event->key() == Qt::Key_Right);
-        return;
-    }
-    // Typed characters: digits and control characters only; others are dropped quietly.
-    const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() &&
-        !(typed.at(0) >= u'0' && typed.at(0) <= u'9')) {
+    const ui::TIPKey key = Classify(*event);
+    if (OnKey && OnKey(key)) return;
+    // Without an owner an Enter still goes up to the form.
+    if (key == ui::TIPKey::Enter) {
+        event->ignore();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TIPMaskEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (OnFocusIn) OnFocusIn(event->reason());
 }
 
 void TIPMaskEdit::focusOutEvent(QFocusEvent* event) {
     // A context menu or another program taking the focus does not leave the field.
     const bool leaves =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-    if (leaves && !IsValid()) setText("255");
-    if (leaves && text().trimmed().isEmpty()) setText("0");
+    if (leaves) {
+        const QString kept =
+            QString::fromStdString(ui::TIPEntryLogic::TextOnExit(text().toStdString()));
+        if (kept != text()) setText(kept);
+    }
     QLineEdit::focusOutEvent(event);
     update();
 }
 
 void TIPMaskEdit::CheckedPaste() {
     if (isReadOnly()) return;
-    if (IsPasteableOctet(QApplication::clipboard()->text())) paste();
+    if (OnPaste) OnPaste(QApplication::clipboard()->text());
 }
 
 // The standard menu, with its Paste going through the check.
@@ -153,8 +137,8 @@ void TIPMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
 // The middle button's paste of the selection is checked like any other.
 void TIPMaskEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton) {
-        const QString selection = QApplication::clipboard()->text(QClipboard::Selection);
-        if (IsPasteableOctet(selection)) insert(selection.left(3));
+        if (!isReadOnly() && OnPaste)
+            OnPaste(QApplication::clipboard()->text(QClipboard::Selection));
         return;
     }
     QLineEdit::mouseReleaseEvent(event);

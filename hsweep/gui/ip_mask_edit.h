@@ -1,10 +1,12 @@
-// One octet field of the IP address entry field: at most three digits, centred. It refuses the
-// keys an address never needs (with a beep), drops typed characters other than digits, pastes
-// only text that starts with an octet value, and mends its text when it loses the focus.
+// One octet field of the IP address entry field: at most three digits, centred. It sorts each
+// key into the classes of the entry's key logic (ui::TIPKey) and lets its owner decide; the
+// owner also decides what a paste does and what the field keeps when it loses the focus.
 #pragma once
 
 #include <QLineEdit>
 #include <functional>
+
+#include "ip_entry.h"
 
 namespace hsweep::gui {
 
@@ -13,33 +15,29 @@ class TIPMaskEdit : public QLineEdit {
   public:
     explicit TIPMaskEdit(QWidget* parent = nullptr);
 
-    // The owner's move to a neighbour field on Left or Right; returns false when it did not
-    // use the key, which then moves the caret as usual.
-    std::function<bool(bool right)> OnArrow;
+    // The owner's handling of a key; returns true when the key is used up.
+    std::function<bool(ui::TIPKey key)> OnKey;
+    // The field took the focus.
+    std::function<void(Qt::FocusReason reason)> OnFocusIn;
+    // A paste of this text (the clipboard's, or the selection's on a middle click).
+    std::function<void(const QString& text)> OnPaste;
 
-    // Pastes the clipboard when its first up to three characters read as 0..255; otherwise
-    // nothing is pasted.
+    // Pastes the clipboard through the owner's check.
     void CheckedPaste();
     void Beep();
 
-    // Empty counts as "0"; valid when the number is below 256.
-    static bool IsValidOctetText(const QString& text);
-    bool IsValid() const { return IsValidOctetText(text()); }
+    bool IsValid() const { return ui::TIPEntryLogic::IsValidOctet(text().toStdString()); }
+    static ui::TIPKey Classify(const QKeyEvent& event);
 
   signals:
     void Beeped();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    void Arrow(bool right);
 };
-
-// The paste check: the first up to three characters are decimal digits of a value 0..255.
-bool IsPasteableOctet(const QString& clipboardText);
 
 }  // namespace hsweep::gui

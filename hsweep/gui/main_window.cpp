@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,36 +29,29 @@
 #include "ip_edit.h"
 #include "ip_helpers.h"
 #include "options_dialog.h"
+#include "result_list.h"
 #include "single_instance.h"
 #include "text_export.h"
 #include "user_prompts.h"
 #include "web_links.h"
+#include "window_texts.h"
 
 namespace hsweep::gui {
 namespace {
 
+using ui::TCommand;
+
 constexpr QSize kDesignSize(648, 436);
-constexpr int kColumnWidths[kColumnCount] = {110, 0, 100, 0, 120, 100};
 // The widest texts of the address and MAC columns, which start wide enough for them.
 constexpr const char* kWidestAddress = "255.255.255.255";
 constexpr const char* kWidestMac = "00:00:00:00:00:00";
-// Without a network adapter the range starts on this machine's loopback network.
-constexpr const char* kLoopbackAddress = "127.0.0.1";
 constexpr int kProgressPollMs = 100;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QAction* MakeAction(QObject* parent, const char* name, const QString& text,
-                    const QString& hint = {}) {
-    auto* action = new QAction(text, parent);
-    action->setObjectName(name);
-    if (!hint.isEmpty()) action->setToolTip(hint);
-    return action;
-}
-
-// Writes a stored range text into a field; a text that is not an address leaves it alone.
+// Writes a range text into a field; a text that is not an address leaves it alone.
 void SetRangeField(TRIPEdit* field, const std::string& text) {
     try {
         field->SetIPString(Q(text));
@@ -67,11 +61,43 @@ void SetRangeField(TRIPEdit* field, const std::string& text) {
     }
 }
 
+// The pictures of the commands that have one in the menus and on the tool bar.
+QIcon CommandIcon(TCommand id, const QStyle& look) {
+    switch (id) {
+        case TCommand::StartScan:
+        case TCommand::ToolStartScan:
+            return ScanCommandIcon(ui::kStartImage);
+        case TCommand::LoadCustomList:
+            return look.standardIcon(QStyle::SP_DialogOpenButton);
+        case TCommand::SaveCustomList:
+            return look.standardIcon(QStyle::SP_DialogSaveButton);
+        case TCommand::Exit:
+            return look.standardIcon(QStyle::SP_DialogCloseButton);
+        case TCommand::RemoveItem:
+            return look.standardIcon(QStyle::SP_DialogDiscardButton);
+        case TCommand::RemoveAllItems:
+            return look.standardIcon(QStyle::SP_TrashIcon);
+        case TCommand::CopyStartIP:
+            return look.standardIcon(QStyle::SP_ArrowRight);
+        case TCommand::Options:
+            return look.standardIcon(QStyle::SP_FileDialogDetailedView);
+        case TCommand::OpenIP:
+            return look.standardIcon(QStyle::SP_DirLinkIcon);
+        case TCommand::OnlineHelp:
+            return look.standardIcon(QStyle::SP_DialogHelpButton);
+        case TCommand::Homepage:
+            return look.standardIcon(QStyle::SP_DirHomeIcon);
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
-TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainWindow(parent) {
+TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent)
+    : QMainWindow(parent), folders_(QDir::homePath().toStdString()) {
     setObjectName("frmMain");
-    setWindowTitle("Hostsweep");
+    setWindowTitle(ui::kCaption);
     setWindowIcon(ProgramIcon());
     QString loadError;
     try {
@@ -86,8 +112,12 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainW
         loadError = Q(error.what());
     }
     probes_ = probes ? std::move(probes) : MakeDefaultNetProbes();
-    controller_ = std::make_unique<TScanController>(*this, settings_, *probes_);
-    model_ = new THostListModel(controller_->List(), this);
+    presenter_ = std::make_unique<ui::TScanPresenter>(*this, settings_);
+    controller_ = std::make_unique<TScanController>(*presenter_, settings_, *probes_);
+    controllerPump_ = std::make_unique<TMailboxPump>(controller_->Mailbox());
+    engine_ = std::make_unique<ui::TEngineOf<TScanController>>(*controller_);
+    presenter_->Attach(*engine_);
+    model_ = new THostListModel(controller_->List(), *presenter_, this);
 
     BuildActions();
     BuildMenus();
@@ -95,7 +125,6 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainW
     BuildControls();
     BuildStatusBar();
 
-    miShowGridLines_->setChecked(settings_.ShowGridLines);
     lvMain_->setShowGrid(settings_.ShowGridLines);
     // Small enough for any screen, large enough that no control covers another.
     setMinimumSize(minimumSizeHint().expandedTo(QSize(130, 32)));
@@ -105,120 +134,104 @@ TfrmMain::TfrmMain(std::unique_ptr<TNetProbes> probes, QWidget* parent) : QMainW
     connect(&progressPoll_, &QTimer::timeout, this,
             [this] { progressBar1_->setValue(std::clamp(controller_->Progress(), 0, 10000)); });
     progressPoll_.setInterval(kProgressPollMs);
-    qApp->installEventFilter(this);
     if (!loadError.isEmpty()) ShowError(loadError.toStdString());
 }
 
 TfrmMain::~TfrmMain() {
     // The scan threads end before the list and the model that shows it go.
     model_->Detach();
+    controllerPump_.reset();
     controller_.reset();
 }
 
 void TfrmMain::BuildActions() {
-    miStartScan_ = MakeAction(this, "miStartScan", "&Start Scanning");
-    miStartScan_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    miStartScan_->setIcon(ScanCommandIcon(5));
-    connect(miStartScan_, &QAction::triggered, this, [this] { controller_->ToggleScan(); });
-    tbStartScan_ = MakeAction(this, "tbStartScan", "Start Scanning", "Start Scanning");
-    tbStartScan_->setIcon(ScanCommandIcon(5));
-    connect(tbStartScan_, &QAction::triggered, this, [this] { controller_->StartScan(); });
+    const QStyle& look = *style();
+    for (size_t i = 0; i < ui::kCommandCount; ++i) {
+        const auto id = static_cast<TCommand>(i);
+        const ui::TCommandInfo& info = ui::CommandInfo(id);
+        auto* action = new QAction(info.Caption, this);
+        action->setObjectName(info.Name);
+        if (*info.Hint) action->setToolTip(info.Hint);
+        if (*info.Shortcut) action->setShortcut(QKeySequence(info.Shortcut));
+        action->setCheckable(info.Checkable);
+        action->setIcon(CommandIcon(id, look));
+        connect(action, &QAction::triggered, this, [this, id](bool checked) { Run(id, checked); });
+        commands_[i] = action;
+    }
+}
 
-    QStyle* look = style();
-    miLoadCustomList_ =
-        MakeAction(this, "miLoadCustomList", "&Load Custom List...", "Open custom ip list");
-    miLoadCustomList_->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
-    connect(miLoadCustomList_, &QAction::triggered, this, &TfrmMain::LoadCustomList);
-    miSaveCustomList_ = MakeAction(this, "miSaveCustomList", "Save &Custom List...");
-    miSaveCustomList_->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    connect(miSaveCustomList_, &QAction::triggered, this, &TfrmMain::SaveCustomList);
-    miExport_ = MakeAction(this, "miExport", "&Export...");
-    connect(miExport_, &QAction::triggered, this, &TfrmMain::Export);
-    miExit_ = MakeAction(this, "miExit", "E&xit", "Exit the program");
-    miExit_->setIcon(look->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(miExit_, &QAction::triggered, this, &QWidget::close);
-
-    aRemoveItem_ =
-        MakeAction(this, "aRemoveItem", "&Remove Selected Item", "Remve the select item");
-    aRemoveItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    aRemoveItem_->setIcon(look->standardIcon(QStyle::SP_DialogDiscardButton));
-    connect(aRemoveItem_, &QAction::triggered, this, &TfrmMain::RemoveSelectedItem);
-    miRemoveAllItems_ =
-        MakeAction(this, "miRemoveAllItems", "R&emove All Items", "Remove all items");
-    miRemoveAllItems_->setIcon(look->standardIcon(QStyle::SP_TrashIcon));
-    connect(miRemoveAllItems_, &QAction::triggered, this, [this] { controller_->List().Clear(); });
-    aAddNewIP_ = MakeAction(this, "aAddNewIP", "&Add New IP");
-    connect(aAddNewIP_, &QAction::triggered, this, &TfrmMain::AddNewIP);
-    miCopyStartIP_ = MakeAction(this, "miCopyStartIP", "&Copy Start IP", "Copy Start IP to End IP");
-    miCopyStartIP_->setIcon(look->standardIcon(QStyle::SP_ArrowRight));
-    connect(miCopyStartIP_, &QAction::triggered, this, &TfrmMain::CopyStartIP);
-    miFillIP_ = MakeAction(this, "miFillIP", "&Fill IP by local host");
-    connect(miFillIP_, &QAction::triggered, this, &TfrmMain::FillIPByLocalHost);
-    miOptions_ = MakeAction(this, "miOptions", "&Options...", "Options (Ctrl + O)");
-    miOptions_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    miOptions_->setIcon(look->standardIcon(QStyle::SP_FileDialogDetailedView));
-    connect(miOptions_, &QAction::triggered, this, &TfrmMain::ShowOptions);
-
-    miShowGridLines_ = MakeAction(this, "miShowGridLines", "Show &Grid Lines");
-    miShowGridLines_->setCheckable(true);
-    connect(miShowGridLines_, &QAction::triggered, this, &TfrmMain::ShowGridLines);
-    aOpenIP_ = MakeAction(this, "aOpenIP", "&Open the IP...", "Open the IP");
-    aOpenIP_->setIcon(look->standardIcon(QStyle::SP_DirLinkIcon));
-    connect(aOpenIP_, &QAction::triggered, this, &TfrmMain::OpenTheIP);
-    miHidedeadhosts_ = MakeAction(this, "miHidedeadhosts", "&Hide dead hosts");
-    miHidedeadhosts_->setCheckable(true);
-    connect(miHidedeadhosts_, &QAction::triggered, this,
-            [this](bool on) { controller_->SetHideDeadHosts(on); });
-    miAutoSize_ = MakeAction(this, "miAutoSize", "&Auto Size Columns");
-    connect(miAutoSize_, &QAction::triggered, this, [this] { lvMain_->resizeColumnsToContents(); });
-
-    miOnlineHelp_ = MakeAction(this, "miOnlineHelp", "Online &Help", "Online help");
-    miOnlineHelp_->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
-    connect(miOnlineHelp_, &QAction::triggered, this,
-            [this] { OpenProductPage(this, OnlineHelpAddress()); });
-    miHomepage_ = MakeAction(this, "miHomepage", "Home&page", "Hostsweep Website");
-    miHomepage_->setIcon(look->standardIcon(QStyle::SP_DirHomeIcon));
-    connect(miHomepage_, &QAction::triggered, this,
-            [this] { OpenProductPage(this, HomePageAddress()); });
-    miAbout_ = MakeAction(this, "miAbout", "&About...");
-    connect(miAbout_, &QAction::triggered, this, &TfrmMain::ShowAbout);
+void TfrmMain::Run(TCommand id, bool checked) {
+    switch (id) {
+        case TCommand::StartScan:
+        case TCommand::ToolStartScan:
+            presenter_->StartOrStop();
+            return;
+        case TCommand::LoadCustomList:
+            LoadCustomList();
+            return;
+        case TCommand::SaveCustomList:
+            SaveCustomList();
+            return;
+        case TCommand::Export:
+            Export();
+            return;
+        case TCommand::Exit:
+            close();
+            return;
+        case TCommand::RemoveItem:
+            RemoveSelectedItem();
+            return;
+        case TCommand::RemoveAllItems:
+            controller_->List().Clear();
+            return;
+        case TCommand::AddNewIP:
+            AddNewIP();
+            return;
+        case TCommand::CopyStartIP:
+            CopyStartIP();
+            return;
+        case TCommand::FillIP:
+            FillIPByLocalHost();
+            return;
+        case TCommand::Options:
+            ShowOptions();
+            return;
+        case TCommand::ShowGridLines:
+            ShowGridLines(checked);
+            return;
+        case TCommand::OpenIP:
+            OpenTheIP();
+            return;
+        case TCommand::HideDeadHosts:
+            presenter_->SetHideDeadHosts(checked);
+            return;
+        case TCommand::AutoSize:
+            FitColumnsToContents(false);
+            return;
+        case TCommand::OnlineHelp:
+            OpenProductPage(this, OnlineHelpAddress());
+            return;
+        case TCommand::Homepage:
+            OpenProductPage(this, HomePageAddress());
+            return;
+        case TCommand::About:
+            ShowAbout();
+            return;
+    }
 }
 
 void TfrmMain::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("mnuFile");
-    file->addAction(miStartScan_);
-    file->addSeparator();
-    file->addAction(miLoadCustomList_);
-    file->addAction(miSaveCustomList_);
-    file->addAction(miExport_);
-    file->addSeparator();
-    file->addAction(miExit_);
-
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("mnuEdit");
-    edit->addAction(aRemoveItem_);
-    edit->addAction(miRemoveAllItems_);
-    edit->addAction(aAddNewIP_);
-    edit->addSeparator();
-    edit->addAction(miCopyStartIP_);
-    edit->addAction(miFillIP_);
-    edit->addSeparator();
-    edit->addAction(miOptions_);
-
-    QMenu* view = menuBar()->addMenu("&View");
-    view->setObjectName("mnuView");
-    view->addAction(miShowGridLines_);
-    view->addAction(aOpenIP_);
-    view->addAction(miHidedeadhosts_);
-    view->addAction(miAutoSize_);
-
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->setObjectName("mnuHelp");
-    help->addAction(miOnlineHelp_);
-    help->addAction(miHomepage_);
-    help->addSeparator();
-    help->addAction(miAbout_);
+    for (const ui::TMenu& entry : ui::Menus()) {
+        QMenu* menu = menuBar()->addMenu(entry.Caption);
+        menu->setObjectName(entry.Name);
+        for (const ui::TBarEntry& item : entry.Entries) {
+            if (item.Separator) {
+                menu->addSeparator();
+            } else {
+                menu->addAction(Command(item.Command));
+            }
+        }
+    }
 }
 
 void TfrmMain::BuildToolBar() {
@@ -226,22 +239,13 @@ void TfrmMain::BuildToolBar() {
     bar->setObjectName("ToolBar1");
     bar->setMovable(false);
     bar->setIconSize(QSize(16, 16));
-    bar->addAction(tbStartScan_);
-    bar->addSeparator();
-    bar->addAction(miLoadCustomList_);
-    bar->addSeparator();
-    bar->addAction(aRemoveItem_);
-    bar->addAction(miRemoveAllItems_);
-    bar->addSeparator();
-    bar->addAction(miCopyStartIP_);
-    bar->addAction(aOpenIP_);
-    bar->addSeparator();
-    bar->addAction(miOptions_);
-    bar->addSeparator();
-    bar->addAction(miOnlineHelp_);
-    bar->addAction(miHomepage_);
-    bar->addSeparator();
-    bar->addAction(miExit_);
+    for (const ui::TBarEntry& item : ui::ToolBar()) {
+        if (item.Separator) {
+            bar->addSeparator();
+        } else {
+            bar->addAction(Command(item.Command));
+        }
+    }
 }
 
 void TfrmMain::BuildControls() {
@@ -257,17 +261,24 @@ void TfrmMain::BuildControls() {
     reEndIP_ = new TRIPEdit(central);
     reEndIP_->setObjectName("reEndIP");
     reEndIP_->setFixedSize(reEndIP_->sizeHint());
-    bStartScan_ = new QPushButton(kStartCaption, central);
+    // Enter in a range field starts the scan.
+    for (TRIPEdit* field : {reStartIP_, reEndIP_}) {
+        connect(field, &TRIPEdit::Submitted, this, [this] { presenter_->Start(); });
+    }
+    bStartScan_ = new QPushButton(ui::kStartButton, central);
     bStartScan_->setObjectName("bStartScan");
-    bStopScan_ = new QPushButton(kStopCaption, central);
+    bStopScan_ = new QPushButton(ui::kStopButton, central);
     bStopScan_->setObjectName("bStopScan");
     bStopScan_->setVisible(false);
-    connect(bStartScan_, &QPushButton::clicked, this, [this] { controller_->StartScan(); });
-    connect(bStopScan_, &QPushButton::clicked, this, [this] { controller_->StopScan(); });
-    rangeRow->addWidget(new QLabel("IP Range From", central));
+    // Enter and the keypad's Enter press the focused button, as Space does.
+    bStartScan_->setAutoDefault(true);
+    bStopScan_->setAutoDefault(true);
+    connect(bStartScan_, &QPushButton::clicked, this, [this] { presenter_->Start(); });
+    connect(bStopScan_, &QPushButton::clicked, this, [this] { presenter_->Stop(); });
+    rangeRow->addWidget(new QLabel(ui::kRangeFromLabel, central));
     rangeRow->addWidget(reStartIP_);
     rangeRow->addSpacing(4);
-    rangeRow->addWidget(new QLabel("To", central));
+    rangeRow->addWidget(new QLabel(ui::kRangeToLabel, central));
     rangeRow->addWidget(reEndIP_);
     rangeRow->addSpacing(12);
     rangeRow->addWidget(bStartScan_);
@@ -275,20 +286,20 @@ void TfrmMain::BuildControls() {
     rangeRow->addStretch();
 
     auto* listRow = new QHBoxLayout;
-    cbCustomIPList_ = new QCheckBox("Customize IP List", central);
+    cbCustomIPList_ = new QCheckBox(ui::kCustomListBox, central);
     cbCustomIPList_->setObjectName("cbCustomIPList");
     connect(cbCustomIPList_, &QCheckBox::toggled, this, [this](bool checked) {
         reStartIP_->SetWholeEnabled(!checked);
         reEndIP_->SetWholeEnabled(!checked);
-        UpdateActions();
+        presenter_->CustomListChanged();
     });
-    bAddNewIP_ = new QPushButton("&Add New IP", central);
+    bAddNewIP_ = new QPushButton(ui::kAddNewIPButton, central);
     bAddNewIP_->setObjectName("bAddNewIP");
-    connect(bAddNewIP_, &QPushButton::clicked, aAddNewIP_, &QAction::trigger);
-    cbHideDeadHost_ = new QCheckBox("Hide Dead Hosts", central);
+    connect(bAddNewIP_, &QPushButton::clicked, Command(TCommand::AddNewIP), &QAction::trigger);
+    cbHideDeadHost_ = new QCheckBox(ui::kHideDeadHostsBox, central);
     cbHideDeadHost_->setObjectName("cbHideDeadHost");
     connect(cbHideDeadHost_, &QCheckBox::clicked, this,
-            [this](bool on) { controller_->SetHideDeadHosts(on); });
+            [this](bool on) { presenter_->SetHideDeadHosts(on); });
     listRow->addWidget(cbCustomIPList_);
     listRow->addSpacing(12);
     listRow->addWidget(bAddNewIP_);
@@ -310,24 +321,26 @@ void TfrmMain::BuildControls() {
     lvMain_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     QHeaderView* header = lvMain_->horizontalHeader();
     header->setMinimumSectionSize(0);
-    header->setStretchLastSection(false);
+    // The header reaches the window's right edge however wide it is; the last column takes
+    // what the others leave.
+    header->setStretchLastSection(true);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     for (int column = 0; column < kColumnCount; ++column) {
-        header->resizeSection(column, kColumnWidths[column]);
+        header->resizeSection(column, ui::Columns()[column].Width);
     }
     // Room for the alive mark, the cell's margins and the widest text.
     const int decorated = lvMain_->iconSize().width() +
                           4 * lvMain_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
     const QFontMetrics metrics = lvMain_->fontMetrics();
-    header->resizeSection(
-        0, std::max(kColumnWidths[0], metrics.horizontalAdvance(kWidestAddress) + decorated + 8));
-    header->resizeSection(
-        kMacAddressCell + 1,
-        std::max(kColumnWidths[kMacAddressCell + 1], metrics.horizontalAdvance(kWidestMac) + 12));
+    header->resizeSection(0, std::max(ui::Columns()[0].Width,
+                                      metrics.horizontalAdvance(kWidestAddress) + decorated + 8));
+    header->resizeSection(kMacAddressCell + 1,
+                          std::max(ui::Columns()[kMacAddressCell + 1].Width,
+                                   metrics.horizontalAdvance(kWidestMac) + 12));
     connect(header, &QHeaderView::sectionClicked, this, &TfrmMain::ColumnClick);
     connect(lvMain_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TfrmMain::UpdateActions);
@@ -351,9 +364,12 @@ void TfrmMain::BuildStatusBar() {
     statusText_ = new QLabel(bar);
     statusText_->setObjectName("StatusBar1Panel0");
     statusText_->setFixedWidth(200);
+    // The text keeps clear of the window's edge.
+    statusText_->setIndent(6);
     statusSecond_ = new QLabel(bar);
     statusSecond_->setObjectName("StatusBar1Panel1");
     statusSecond_->setMinimumWidth(50);
+    statusSecond_->setIndent(6);
     progressBar1_ = new QProgressBar(bar);
     progressBar1_->setObjectName("ProgressBar1");
     progressBar1_->setRange(0, 10000);
@@ -411,41 +427,14 @@ void TfrmMain::showEvent(QShowEvent* event) {
     if (shownOnce_) return;
     shownOnce_ = true;
     shownLocalAddress_ = Q(controller_->DetectLocalAddress());
-    ShowHideDeadHosts(settings_.HideDeadHost);
-    Activate();
+    // The range is filled now, once: later returns to the window keep what the user typed.
+    presenter_->FirstDisplay(LocalAddress().toStdString());
+    controller_->ApplyAutoRefresh();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     progressBar1_->setMaximumHeight(std::max(statusBar()->height() - 2, 4));
-}
-
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
-        const auto* widget = static_cast<QWidget*>(watched);
-        // Only a return from one of the program's own forms counts (options, Add New IP,
-        // About), not one from another program, a message box or a file chooser.
-        if (widget->isWindow() && widget->isModal() && widget->objectName().startsWith("frm") &&
-            widget->parentWidget() && widget->parentWidget()->window() == this && isVisible() &&
-            shownOnce_) {
-            Activate();
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::Activate() {
-    if (settings_.FirstIP != "0.0.0.0" || settings_.EndIP != "0.0.0.0") {
-        SetRangeField(reStartIP_, settings_.FirstIP);
-        SetRangeField(reEndIP_, settings_.EndIP);
-    } else {
-        const QString local = LocalAddress().isEmpty() ? QString(kLoopbackAddress) : LocalAddress();
-        SetRangeField(reStartIP_, local.toStdString());
-        SetRangeField(reEndIP_, local.toStdString());
-        reStartIP_->SetIPSec(4, 1);
-        reEndIP_->SetIPSec(4, 255);
-    }
-    controller_->ApplyAutoRefresh();
 }
 
 QString TfrmMain::LocalAddress() const {
@@ -454,11 +443,9 @@ QString TfrmMain::LocalAddress() const {
 }
 
 void TfrmMain::BringToFront() {
-    if (isMinimized()) {
-        showNormal();
-    } else {
-        show();
-    }
+    // Out of the task bar into the state it had: a maximised window stays maximised.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
 }
@@ -472,7 +459,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     const int rows = static_cast<int>(controller_->List().Count());
     const int loaded = controller_->LoadedListCount();
     if (cbCustomIPList_->isChecked() && rows > 0 && (loaded == 0 || loaded != rows) &&
-        AskYesNo(this, "Do you want to save the custom ip list?")) {
+        AskYesNo(this, ui::kSaveListQuestion)) {
         SaveCustomList();
     }
     settings_.FirstIP = reStartIP_->IPString().toStdString();
@@ -485,14 +472,18 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     // No new address is claimed from now on; the threads end as the window is destroyed.
-    if (controller_->RunningShown()) controller_->StopScan();
+    presenter_->Stop();
     emit Closed();
 }
 
-// --- TScanView ---
+// --- ui::TWindowView ---
 
 void TfrmMain::SetStatus(const std::string& text) {
     statusText_->setText(Q(text));
+}
+
+void TfrmMain::SetStatusDetail(const std::string& text) {
+    statusSecond_->setText(Q(text));
 }
 
 void TfrmMain::ShowProgress(bool shown) {
@@ -510,16 +501,58 @@ void TfrmMain::SetProgress(int position) {
 }
 
 void TfrmMain::ShowRunning(bool running) {
-    bStartScan_->setVisible(!running);
-    bStopScan_->setVisible(running);
+    // The button that goes hands the focus to the one that takes its place, so that a second
+    // Space or Enter stops what the first one started.
+    QPushButton* going = running ? bStartScan_ : bStopScan_;
+    QPushButton* coming = running ? bStopScan_ : bStartScan_;
+    const bool hadFocus = going->hasFocus();
+    coming->setVisible(true);
+    if (hadFocus) coming->setFocus(Qt::OtherFocusReason);
+    going->setVisible(false);
+}
+
+void TfrmMain::ShowCommandStates(const ui::TCommandStates& states) {
+    for (size_t i = 0; i < ui::kCommandCount; ++i) {
+        const ui::TCommandState& state = states.States[i];
+        commands_[i]->setEnabled(state.Enabled);
+        if (commands_[i]->isCheckable()) {
+            const QSignalBlocker quiet(commands_[i]);
+            commands_[i]->setChecked(state.Checked);
+        }
+    }
+    bAddNewIP_->setEnabled(states[TCommand::AddNewIP].Enabled);
+    const QIcon toggle = ScanCommandIcon(states.StartImage);
+    QAction* item = Command(TCommand::StartScan);
+    item->setText(Q(states.StartCaption));
+    item->setIcon(toggle);
+    QAction* tool = Command(TCommand::ToolStartScan);
+    tool->setText(Q(states.ToolStartCaption));
+    tool->setToolTip(Q(states.ToolStartCaption));
+    tool->setIcon(toggle);
 }
 
 TRangeTexts TfrmMain::ReadRange() {
     return {reStartIP_->IPString().toStdString(), reEndIP_->IPString().toStdString()};
 }
 
+void TfrmMain::WriteRange(const TRangeTexts& range) {
+    SetRangeField(reStartIP_, range.Start);
+    SetRangeField(reEndIP_, range.End);
+}
+
 bool TfrmMain::IsCustomList() {
     return cbCustomIPList_->isChecked();
+}
+
+void TfrmMain::SetCustomList(bool checked) {
+    cbCustomIPList_->setChecked(checked);
+}
+
+void TfrmMain::ShowHideDeadHosts(bool on) {
+    const QSignalBlocker boxBlocker(cbHideDeadHost_);
+    const QSignalBlocker itemBlocker(Command(TCommand::HideDeadHosts));
+    cbHideDeadHost_->setChecked(on);
+    Command(TCommand::HideDeadHosts)->setChecked(on);
 }
 
 void TfrmMain::ShowError(const std::string& message) {
@@ -529,60 +562,50 @@ void TfrmMain::ShowError(const std::string& message) {
 }
 
 void TfrmMain::RestoreWindow() {
-    if (isMinimized()) showNormal();
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
-void TfrmMain::SetStartMenuItem(const std::string& caption, int image) {
-    miStartScan_->setText(Q(caption));
-    miStartScan_->setIcon(ScanCommandIcon(image));
-}
-
-void TfrmMain::SetCustomList(bool checked) {
-    cbCustomIPList_->setChecked(checked);
-}
-
-void TfrmMain::ShowHideDeadHosts(bool on) {
-    const QSignalBlocker boxBlocker(cbHideDeadHost_);
-    const QSignalBlocker itemBlocker(miHidedeadhosts_);
-    cbHideDeadHost_->setChecked(on);
-    miHidedeadhosts_->setChecked(on);
+void TfrmMain::RedrawRows() {
+    model_->Refresh();
 }
 
 void TfrmMain::ScanEnded() {
     model_->Refresh();
-    FitColumnsToContents();
+    FitColumnsToContents(true);
     UpdateActions();
 }
 
-void TfrmMain::FitColumnsToContents() {
+void TfrmMain::FitColumnsToContents(bool grow) {
     QHeaderView* header = lvMain_->horizontalHeader();
-    // The view measures the rows it shows, not all of a long list.
-    const QAbstractItemView* view = lvMain_;
+    const QFontMetrics metrics = lvMain_->fontMetrics();
+    // A cell's text sits between the focus frame's margins, and some styles add a pixel or
+    // two of their own; the address cell also holds the row's mark.
+    const int margin = 2 * (lvMain_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 6;
+    const auto widest = ui::WidestTexts(controller_->List());
     for (int column = 0; column < kColumnCount; ++column) {
         const int width = header->sectionSize(column);
-        if (width == 0) continue;  // opened only by Auto Size
-        const int wanted =
-            std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
-        header->resizeSection(column, std::max(width, wanted));
+        // Closed columns ("WorkGroup Name", "User") are never looked up: they stay closed.
+        if (width == 0 && ui::Columns()[column].Hidden) continue;
+        int wanted = header->sectionSizeHint(column);
+        for (const std::string& text : widest[column]) {
+            int needed = metrics.horizontalAdvance(Q(text)) + margin;
+            if (column == 0) needed += lvMain_->iconSize().width() + margin / 2;
+            wanted = std::max(wanted, needed);
+        }
+        header->resizeSection(column, grow ? std::max(width, wanted) : wanted);
     }
 }
 
 // --- list commands ---
 
-std::optional<int> TfrmMain::SelectedRow() const {
+std::optional<size_t> TfrmMain::SelectedRow() const {
     const QModelIndexList rows = lvMain_->selectionModel()->selectedRows();
     if (rows.isEmpty()) return std::nullopt;
-    return rows.constFirst().row();
+    return model_->ListIndex(rows.constFirst().row());
 }
 
 void TfrmMain::UpdateActions() {
-    const bool custom = cbCustomIPList_->isChecked();
-    aAddNewIP_->setEnabled(custom);
-    bAddNewIP_->setEnabled(custom);
-    miSaveCustomList_->setEnabled(custom && controller_->List().Count() > 0);
-    const bool selected = SelectedRow().has_value();
-    aRemoveItem_->setEnabled(selected);
-    aOpenIP_->setEnabled(selected);
+    presenter_->UpdateCommands(SelectedRow().has_value());
 }
 
 void TfrmMain::UpdateSortMarks() {
@@ -606,7 +629,8 @@ void TfrmMain::ColumnClick(int column) {
 }
 
 void TfrmMain::LoadCustomList() {
-    const QString path = ChooseOpenFile(this, "Open", {"IP List files(*.lst)", " Any file(*.*)"});
+    const QString path = ChooseOpenFile(this, ui::kLoadListTitle,
+                                        {ui::kLoadListFilter, ui::kAnyFileFilter}, folders_);
     if (path.isEmpty()) return;
     try {
         controller_->LoadCustomList(path.toStdString());
@@ -617,7 +641,8 @@ void TfrmMain::LoadCustomList() {
 }
 
 void TfrmMain::SaveCustomList() {
-    const QString chosen = ChooseSaveFile(this, "Save Custom IP List", {"IP List files (*.lst)"});
+    const QString chosen =
+        ChooseSaveFile(this, ui::kSaveListTitle, {ui::kSaveListFilter}, folders_);
     if (chosen.isEmpty()) return;
     const QString path = ConfirmedTarget(this, chosen, ".lst");
     if (path.isEmpty()) return;
@@ -629,7 +654,7 @@ void TfrmMain::SaveCustomList() {
 }
 
 void TfrmMain::Export() {
-    const QString chosen = ChooseSaveFile(this, "Save as Text", {"Text files (*.txt)"});
+    const QString chosen = ChooseSaveFile(this, ui::kExportTitle, {ui::kExportFilter}, folders_);
     if (chosen.isEmpty()) return;
     const QString path = ConfirmedTarget(this, chosen, ".txt");
     if (path.isEmpty()) return;
@@ -642,11 +667,14 @@ void TfrmMain::Export() {
 }
 
 void TfrmMain::RemoveSelectedItem() {
-    const std::optional<int> row = SelectedRow();
-    if (!row) return;
-    const std::optional<size_t> next =
-        controller_->List().RemoveSelected(static_cast<size_t>(*row));
+    const QModelIndexList rows = lvMain_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return;
+    const int viewRow = rows.constFirst().row();
+    controller_->List().Delete(model_->ListIndex(viewRow));
     model_->Refresh();
+    // The next selection follows the rows the user sees.
+    const auto next = ui::SelectionAfterRemoval(static_cast<size_t>(viewRow),
+                                                static_cast<size_t>(model_->rowCount()));
     if (next) {
         lvMain_->selectRow(static_cast<int>(*next));
     } else {
@@ -656,7 +684,7 @@ void TfrmMain::RemoveSelectedItem() {
 }
 
 void TfrmMain::AddNewIP() {
-    if (!aAddNewIP_->isEnabled()) return;
+    if (!Command(TCommand::AddNewIP)->isEnabled()) return;
     const std::string preset =
         NewAddressPreset(lastAddedAddress_.toStdString(), reStartIP_->IPString().toStdString());
     TfrmAddNewIP dialog(controller_->List(), Q(preset), this);
@@ -679,24 +707,27 @@ void TfrmMain::FillIPByLocalHost() {
 }
 
 void TfrmMain::ShowOptions() {
+    const TOptionsSetting before = settings_;
     TfrmOptions dialog(settings_, settingsPath_, this);
-    if (dialog.exec() == QDialog::Accepted) controller_->ApplyAutoRefresh();
+    if (dialog.exec() != QDialog::Accepted) return;
+    presenter_->OptionsAccepted(before);
+    controller_->ApplyAutoRefresh();
 }
 
 void TfrmMain::ShowGridLines(bool on) {
-    miShowGridLines_->setChecked(on);
     lvMain_->setShowGrid(on);
     settings_.ShowGridLines = on;
+    UpdateActions();
 }
 
 void TfrmMain::OpenTheIP() {
-    const std::optional<int> row = SelectedRow();
+    const std::optional<size_t> row = SelectedRow();
     if (!row) return;
-    const auto host = controller_->List().Row(static_cast<size_t>(*row));
+    const auto host = controller_->List().Row(*row);
     if (!host) return;
     const QString address = Q(host->Address);
     if (!OpenHostPage(this, address)) {
-        hsweep::gui::ShowError(this, address + " is not an IP address or host name.");
+        hsweep::gui::ShowError(this, Q(ui::NotAHostText(host->Address)));
     }
 }
 

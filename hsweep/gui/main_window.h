@@ -1,18 +1,23 @@
 // TfrmMain: the scanner's window. It holds the range fields, the scan buttons, the result list
-// lvMain over the controller's THostList, the menus, the tool bar and the status bar, and it is
-// the controller's TScanView. The scan logic lives in TScanController; this class turns the
-// user's commands into its operations and shows what it reports.
+// lvMain over the controller's THostList, the menus, the tool bar and the status bar. It draws
+// the window's logic (ui::TScanPresenter, ui::TWindowView): the captions, states, checks and
+// texts come from there; the scan itself runs in TScanController.
 #pragma once
 
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include <string>
 
+#include "commands.h"
+#include "file_folders.h"
+#include "mailbox_pump.h"
 #include "net_probes.h"
 #include "options_setting.h"
 #include "scan_controller.h"
-#include "scan_view.h"
+#include "scan_presenter.h"
+#include "window_view.h"
 
 class QAction;
 class QCheckBox;
@@ -27,7 +32,7 @@ class TRIPEdit;
 class THostListModel;
 class TSingleInstance;
 
-class TfrmMain : public QMainWindow, public TScanView {
+class TfrmMain : public QMainWindow, public ui::TWindowView {
     Q_OBJECT
   public:
     // probes: the network the scans use; the real one when null.
@@ -35,6 +40,7 @@ class TfrmMain : public QMainWindow, public TScanView {
     ~TfrmMain() override;
 
     TScanController& Controller() { return *controller_; }
+    ui::TScanPresenter& Presenter() { return *presenter_; }
     THostListModel& Model() { return *model_; }
     TOptionsSetting& Settings() { return settings_; }
     const std::string& SettingsPath() const { return settingsPath_; }
@@ -53,27 +59,27 @@ class TfrmMain : public QMainWindow, public TScanView {
     void Closed();
 
   public:
-    // TScanView
+    // ui::TWindowView
     void SetStatus(const std::string& text) override;
+    void SetStatusDetail(const std::string& text) override;
     void ShowProgress(bool shown) override;
     void SetProgress(int position) override;
     void ShowRunning(bool running) override;
+    void ShowCommandStates(const ui::TCommandStates& states) override;
     TRangeTexts ReadRange() override;
+    void WriteRange(const TRangeTexts& range) override;
     bool IsCustomList() override;
-    void ShowError(const std::string& message) override;
-    void RestoreWindow() override;
-    void SetStartMenuItem(const std::string& caption, int image) override;
     void SetCustomList(bool checked) override;
     void ShowHideDeadHosts(bool on) override;
+    void ShowError(const std::string& message) override;
+    void RestoreWindow() override;
+    void RedrawRows() override;
     void ScanEnded() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Watches the program's dialogs: when one of this window's closes, the window is active
-    // again.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildActions();
@@ -83,17 +89,16 @@ class TfrmMain : public QMainWindow, public TScanView {
     void BuildStatusBar();
     void ApplyPlacement();
     void StorePlacement();
-
-    // Activation, at the first display and on every return from a form of the program: the
-    // range fields go back to the stored range (or the local network), then the auto refresh
-    // is applied.
-    void Activate();
+    QAction* Command(ui::TCommand id) const { return commands_[static_cast<size_t>(id)]; }
+    void Run(ui::TCommand id, bool checked);
 
     void UpdateActions();
     void UpdateSortMarks();
-    // Widens the shown columns to what their texts need; hidden columns stay hidden.
-    void FitColumnsToContents();
-    std::optional<int> SelectedRow() const;
+    // Widens the shown columns to what every row's texts need; closed columns stay closed.
+    // grow: only ever widen (after a scan); else fit exactly (Auto Size Columns).
+    void FitColumnsToContents(bool grow);
+    // The list's index of the selected row.
+    std::optional<size_t> SelectedRow() const;
 
     void ColumnClick(int column);
     void LoadCustomList();
@@ -111,8 +116,12 @@ class TfrmMain : public QMainWindow, public TScanView {
     std::string settingsPath_;
     TOptionsSetting settings_;
     std::unique_ptr<TNetProbes> probes_;
+    std::unique_ptr<ui::TScanPresenter> presenter_;
     std::unique_ptr<TScanController> controller_;
+    std::unique_ptr<TMailboxPump> controllerPump_;  // runs the controller's hand-overs
+    std::unique_ptr<ui::TScanEngine> engine_;
     THostListModel* model_ = nullptr;
+    ui::TFileFolders folders_;
 
     TRIPEdit* reStartIP_ = nullptr;
     TRIPEdit* reEndIP_ = nullptr;
@@ -127,25 +136,7 @@ class TfrmMain : public QMainWindow, public TScanView {
     QProgressBar* progressBar1_ = nullptr;
     QTimer progressPoll_;
 
-    QAction* miStartScan_ = nullptr;
-    QAction* tbStartScan_ = nullptr;
-    QAction* miLoadCustomList_ = nullptr;
-    QAction* miSaveCustomList_ = nullptr;
-    QAction* miExport_ = nullptr;
-    QAction* miExit_ = nullptr;
-    QAction* aRemoveItem_ = nullptr;
-    QAction* miRemoveAllItems_ = nullptr;
-    QAction* aAddNewIP_ = nullptr;
-    QAction* miCopyStartIP_ = nullptr;
-    QAction* miFillIP_ = nullptr;
-    QAction* miOptions_ = nullptr;
-    QAction* miShowGridLines_ = nullptr;
-    QAction* aOpenIP_ = nullptr;
-    QAction* miHidedeadhosts_ = nullptr;
-    QAction* miAutoSize_ = nullptr;
-    QAction* miOnlineHelp_ = nullptr;
-    QAction* miHomepage_ = nullptr;
-    QAction* miAbout_ = nullptr;
+    std::array<QAction*, ui::kCommandCount> commands_{};
 
     QString shownLocalAddress_;
     QString lastAddedAddress_ = "0.0.0.0";

@@ -15,6 +15,7 @@
 #include "port_list.h"
 #include "user_prompts.h"
 #include "web_links.h"
+#include "window_texts.h"
 
 namespace hsweep::gui {
 namespace {
@@ -39,7 +40,7 @@ QCheckBox* CheckField(const char* name, const char* caption, QWidget* parent) {
 TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QWidget* parent)
     : QDialog(parent), settings_(settings), settingsPath_(std::move(settingsPath)) {
     setObjectName("frmOptions");
-    setWindowTitle("Options");
+    setWindowTitle(ui::kOptionsTitle);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* scan = new QGroupBox(this);
@@ -47,35 +48,36 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     seScanThread_ = SpinField("seScanThread", 1, 100, 1, scan);
     seIPTimeout_ = SpinField("seIPTimeout", 0, 10000, 1000, scan);
     sePortTimeout_ = SpinField("sePortTimeout", 0, 1000, 100, scan);
-    grid->addWidget(new QLabel("IP scan maximum threads:", scan), 0, 0);
+    grid->addWidget(new QLabel(ui::kScanThreadLabel, scan), 0, 0);
     grid->addWidget(seScanThread_, 0, 1);
-    grid->addWidget(new QLabel("IP scan timeout:", scan), 1, 0);
+    grid->addWidget(new QLabel(ui::kIPTimeoutLabel, scan), 1, 0);
     grid->addWidget(seIPTimeout_, 1, 1);
-    grid->addWidget(new QLabel("ms", scan), 1, 2);
-    grid->addWidget(new QLabel("Port scan timeout:", scan), 2, 0);
+    grid->addWidget(new QLabel(ui::kMillisecondsUnit, scan), 1, 2);
+    grid->addWidget(new QLabel(ui::kPortTimeoutLabel, scan), 2, 0);
     grid->addWidget(sePortTimeout_, 2, 1);
-    grid->addWidget(new QLabel("ms", scan), 2, 2);
-    cbOnlyScanIP_ = CheckField("cbOnlyScanIP", "Only scan IP address", scan);
+    grid->addWidget(new QLabel(ui::kMillisecondsUnit, scan), 2, 2);
+    cbOnlyScanIP_ = CheckField("cbOnlyScanIP", ui::kOnlyScanIPBox, scan);
     grid->addWidget(cbOnlyScanIP_, 3, 0, 1, 3);
     // Kept for the settings record; never shown.
-    cbShowDeadHost_ = CheckField("cbShowDeadHost", "Display dead hosts", scan);
+    cbShowDeadHost_ = CheckField("cbShowDeadHost", ui::kShowDeadHostBox, scan);
     cbShowDeadHost_->setVisible(false);
-    cbAutoRefresh_ = CheckField("cbAutoRefresh", "Auto refresh to scan", scan);
+    cbAutoRefresh_ = CheckField("cbAutoRefresh", ui::kAutoRefreshBox, scan);
     seAutoTime_ = SpinField("seAutoTime", 1, 100, 1, scan);
     grid->addWidget(cbAutoRefresh_, 4, 0);
     grid->addWidget(seAutoTime_, 4, 1);
-    grid->addWidget(new QLabel("min", scan), 4, 2);
-    grid->setColumnStretch(0, 1);
+    grid->addWidget(new QLabel(ui::kMinutesUnit, scan), 4, 2);
+    // Resized, the fields stay beside their labels; the room goes to the right and below.
+    grid->setColumnStretch(3, 1);
 
     auto* ports = new QGroupBox(this);
     auto* portLayout = new QVBoxLayout(ports);
-    cbScanPort_ = CheckField("cbScanPort", "Scan port", ports);
+    cbScanPort_ = CheckField("cbScanPort", ui::kScanPortBox, ports);
     ePort_ = new QLineEdit(ports);
     ePort_->setObjectName("ePort");
     // The field holds a stored list whole, however long: a field that cut it short would
     // save the cut list on OK. The scan's own bound is checked on OK.
     ePort_->setMaxLength(std::numeric_limits<int>::max());
-    auto* bShowPortDetails = new QPushButton("&Show Port Details", ports);
+    auto* bShowPortDetails = new QPushButton(ui::kShowPortDetailsButton, ports);
     bShowPortDetails->setObjectName("bShowPortDetails");
     bShowPortDetails->setAutoDefault(false);
     portLayout->addWidget(cbScanPort_);
@@ -85,12 +87,12 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     detailsRow->addWidget(bShowPortDetails);
     portLayout->addLayout(detailsRow);
 
-    auto* bOK = new QPushButton("&OK", this);
+    auto* bOK = new QPushButton(ui::kOkButton, this);
     bOK->setObjectName("bOK");
     bOK->setDefault(true);
-    auto* bCancel = new QPushButton("&Cancel", this);
+    auto* bCancel = new QPushButton(ui::kCancelButton, this);
     bCancel->setObjectName("bCancel");
-    auto* bDefault = new QPushButton("&Default", this);
+    auto* bDefault = new QPushButton(ui::kDefaultButton, this);
     bDefault->setObjectName("bDefault");
     bDefault->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace hsweep::gui {
 
-// Settings of this build: the pages the window links to and the maker's contact line.
+// The pages and texts of ui/web_pages.h as Qt strings.
 QString HomePageAddress();
 QString OnlineHelpAddress();
 QString PortDetailsAddress();

@@ -1,13 +1,14 @@
-// One ICMP echo exchange at a time, for one ping worker.
+// ICMP echo exchanges of one sweep: one socket, shared by all the sweep's workers.
 //
 // Rules:
-// - One instance per worker thread; an instance is never shared between threads.
-// - Open() prefers the unprivileged ping socket and falls back to a raw ICMP socket. When
-//   neither can be opened it returns nullptr and a text the user can act on.
-// - Ping() sends one echo request with 56 data bytes and time-to-live 64 and blocks until
-//   the matching reply arrives or timeout_ms has passed. Only the reply to this very
-//   request counts: a raw socket sees the replies of every socket in the system, so replies
-//   are matched by source address, identifier and sequence number.
+// - Open() prefers the unprivileged ping socket and falls back to a raw ICMP socket, once per
+//   instance. When neither can be opened it returns nullptr and a text the user can act on.
+// - Ping() may be called from any number of threads at once. Each call sends one echo request
+//   with 56 data bytes and time-to-live 64 and blocks until the reply to that very request
+//   arrives or timeout_ms has passed. Replies are matched by identifier and sequence number
+//   (and source address); one receiving thread of the instance reads the socket and hands
+//   each reply to the call that waits for it, so no reply waits in a queue while its worker
+//   is elsewhere.
 // - Addresses are in host order, first octet in the top byte (10.0.0.1 is 0x0A000001).
 #pragma once
 
@@ -34,8 +35,9 @@ class IcmpEcho {
     // and only collects a reply that is already there.
     virtual bool Ping(uint32_t addr_host_order, int timeout_ms) = 0;
 
-    // A descriptor that, once readable, ends every wait of Ping at once (unanswered); -1: none.
-    // It is only watched, never read.
+    // A descriptor that, once readable, ends every wait of Ping at once (unanswered), and
+    // makes every later Ping return false at once; -1: none. It is only watched, never read.
+    // Set before the first Ping.
     virtual void WakeOn(int descriptor) = 0;
 
     // True when this instance uses a raw socket (the unprivileged kind was not allowed).

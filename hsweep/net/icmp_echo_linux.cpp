@@ -1,22 +1,35 @@
-// ICMP echo over a Linux socket: the unprivileged ping socket (SOCK_DGRAM, IPPROTO_ICMP) when
-// net.ipv4.ping_group_range admits the caller, else a raw ICMP socket.
-#include "net/icmp_echo.h"
-
-#include "net/fd_wait_posix.h"
-
+// ICMP echo over one Linux socket per sweep: the unprivileged ping socket (SOCK_DGRAM,
+// IPPROTO_ICMP) when net.ipv4.ping_group_range admits the caller, else a raw ICMP socket.
+//
+// The callers of Ping register their request (sequence number, address) in a table, send it
+// and wait on a condition variable of their own; one receiving thread reads every reply that
+// reaches the socket and wakes the caller whose request it answers. A socket per worker would
+// give each worker a queue that fills while the worker is elsewhere; here the one queue is
+// drained as fast as replies arrive.
 #include <arpa/inet.h>
 #include <linux/filter.h>
 #include <linux/icmp.h>
 #include <netinet/in.h>
 #include <netinet/ip.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <iterator>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+
+#include "net/icmp_echo.h"
 
 namespace hsweep::net {
 namespace {
@@ -26,6 +39,8 @@ constexpr size_t kRequestBytes = kIcmpHeaderBytes + IcmpEcho::kDataBytes;
 // Room for the largest IP header (60 bytes) and a reply carrying our request's data; longer
 // datagrams are truncated, which is harmless since only the headers are read.
 constexpr size_t kReplyBufferBytes = 60 + kRequestBytes + 64;
+// The one queue of a sweep holds the replies of up to a thousand requests in flight.
+constexpr int kReceiveBufferBytes = 1 << 20;
 
 uint16_t InternetChecksum(const uint8_t* data, size_t size) {
     uint32_t sum = 0;
@@ -40,8 +55,8 @@ uint16_t ReadBigEndian16(const uint8_t* p) {
 }
 
 // A raw socket receives every ICMP datagram that reaches the host. Two kernel filters keep
-// the copies of the other workers' replies out of this socket's queue: ICMP_FILTER passes
-// echo replies only, and the BPF program passes only those carrying our identifier.
+// the other programs' traffic out of this socket's queue: ICMP_FILTER passes echo replies
+// only, and the BPF program passes only those carrying our identifier.
 bool InstallRawFilters(int fd, uint16_t identifier) {
     icmp_filter only_echo_reply{~(1U << ICMP_ECHOREPLY)};
     if (setsockopt(fd, SOL_RAW, ICMP_FILTER, &only_echo_reply, sizeof only_echo_reply) != 0) {
@@ -67,101 +82,187 @@ uint16_t NextIdentifier() {
 
 class SocketIcmpEcho final : public IcmpEcho {
   public:
-    SocketIcmpEcho(int fd, bool raw, uint16_t identifier)
-        : fd_(fd), raw_(raw), identifier_(identifier) {
-        std::memset(request_, 0, sizeof request_);
-        request_[0] = ICMP_ECHO;
-        for (size_t i = kIcmpHeaderBytes; i < kRequestBytes; ++i) {
-            request_[i] = static_cast<uint8_t>(i);
+    SocketIcmpEcho(int fd, bool raw, uint16_t identifier, int quit)
+        : fd_(fd), raw_(raw), identifier_(identifier), quit_(quit) {}
+
+    ~SocketIcmpEcho() override {
+        if (receiver_.joinable()) {
+            const uint64_t one = 1;
+            [[maybe_unused]] const auto written = write(quit_, &one, sizeof one);
+            receiver_.join();
         }
+        close(quit_);
+        close(fd_);
     }
-    ~SocketIcmpEcho() override { close(fd_); }
 
     bool IsRaw() const override { return raw_; }
     void WakeOn(int descriptor) override { wake_ = descriptor; }
 
     bool Ping(uint32_t addr_host_order, int timeout_ms) override {
-        const Deadline deadline(timeout_ms);
-        const uint16_t sequence = ++sequence_;
-        if (!Send(addr_host_order, sequence)) return false;
-        for (;;) {
-            if (DrainReplies(addr_host_order, sequence)) return true;
-            if (WaitForEvents(fd_, POLLIN, deadline, wake_) <= 0) return false;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
+        if (!StartReceiver()) return false;
+        TWaiter waiter;
+        waiter.Address = addr_host_order;
+        uint16_t sequence;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopped_) return false;
+            sequence = FreeSequenceLocked();
+            waiting_.emplace(sequence, &waiter);
         }
+        bool answered = false;
+        if (Send(addr_host_order, sequence)) {
+            std::unique_lock lock(mutex_);
+            waiter.Done.wait_until(lock, deadline, [&] { return waiter.Answered || stopped_; });
+            answered = waiter.Answered;
+        }
+        std::lock_guard lock(mutex_);
+        waiting_.erase(sequence);
+        return answered;
     }
 
   private:
-    bool Send(uint32_t addr, uint16_t sequence) {
+    using Clock = std::chrono::steady_clock;
+
+    struct TWaiter {
+        uint32_t Address = 0;
+        bool Answered = false;
+        std::condition_variable Done;
+    };
+
+    bool StartReceiver() {
+        std::call_once(started_, [this] {
+            try {
+                receiver_ = std::thread([this] { Receive(); });
+            } catch (const std::system_error&) {
+                // Without the receiving thread no reply can be seen: every Ping fails.
+            }
+        });
+        return receiver_.joinable();
+    }
+
+    // A sequence number no request in flight carries (at most a thousand are).
+    uint16_t FreeSequenceLocked() {
+        while (waiting_.count(++sequence_) != 0) {
+        }
+        return sequence_;
+    }
+
+    bool Send(uint32_t addr, uint16_t sequence) const {
+        uint8_t request[kRequestBytes] = {ICMP_ECHO};
+        for (size_t i = kIcmpHeaderBytes; i < kRequestBytes; ++i) {
+            request[i] = static_cast<uint8_t>(i);
+        }
         // A ping socket puts its own identifier into the request; a raw one sends ours.
-        request_[4] = static_cast<uint8_t>(identifier_ >> 8);
-        request_[5] = static_cast<uint8_t>(identifier_);
-        request_[6] = static_cast<uint8_t>(sequence >> 8);
-        request_[7] = static_cast<uint8_t>(sequence);
-        request_[2] = request_[3] = 0;
-        const uint16_t checksum = InternetChecksum(request_, kRequestBytes);
-        request_[2] = static_cast<uint8_t>(checksum >> 8);
-        request_[3] = static_cast<uint8_t>(checksum);
+        request[4] = static_cast<uint8_t>(identifier_ >> 8);
+        request[5] = static_cast<uint8_t>(identifier_);
+        request[6] = static_cast<uint8_t>(sequence >> 8);
+        request[7] = static_cast<uint8_t>(sequence);
+        const uint16_t checksum = InternetChecksum(request, kRequestBytes);
+        request[2] = static_cast<uint8_t>(checksum >> 8);
+        request[3] = static_cast<uint8_t>(checksum);
 
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_addr.s_addr = htonl(addr);
         ssize_t sent;
         do {
-            sent = sendto(fd_, request_, kRequestBytes, 0, reinterpret_cast<sockaddr*>(&to),
-                          sizeof to);
+            sent =
+                sendto(fd_, request, kRequestBytes, 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
         } while (sent < 0 && errno == EINTR);
         return sent == static_cast<ssize_t>(kRequestBytes);
     }
 
-    // Reads what is queued until the reply to (addr, sequence) turns up; true when it did.
-    // Replies to earlier requests that came too late are read and dropped on the way.
-    bool DrainReplies(uint32_t addr, uint16_t sequence) {
+    // The receiving thread: reads replies until the instance goes; a stop wakes every waiter.
+    void Receive() {
+        uint8_t reply[kReplyBufferBytes];
+        for (;;) {
+            pollfd watch[3] = {{fd_, POLLIN, 0}, {quit_, POLLIN, 0}, {-1, POLLIN, 0}};
+            {
+                std::lock_guard lock(mutex_);
+                if (!stopped_) watch[2].fd = wake_;
+            }
+            if (poll(watch, 3, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (watch[1].revents != 0) return;
+            if (watch[2].revents != 0) Stop();
+            if (watch[0].revents != 0) DrainReplies(reply);
+        }
+    }
+
+    void Stop() {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        for (auto& [sequence, waiter] : waiting_) waiter->Done.notify_one();
+    }
+
+    void DrainReplies(uint8_t* reply) {
         for (;;) {
             sockaddr_in from{};
             socklen_t from_size = sizeof from;
-            const ssize_t got = recvfrom(fd_, reply_, sizeof reply_, MSG_DONTWAIT,
+            const ssize_t got = recvfrom(fd_, reply, kReplyBufferBytes, MSG_DONTWAIT,
                                          reinterpret_cast<sockaddr*>(&from), &from_size);
             if (got < 0) {
                 if (errno == EINTR) continue;
                 // The queue is empty, or the read reported (and so cleared) an ICMP error for
-                // some earlier datagram, which says nothing certain about this request. The
-                // caller waits on either way; what is still queued is read after that wait.
-                return false;
+                // some earlier datagram, which says nothing certain about any request.
+                if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+                continue;
             }
-            if (ntohl(from.sin_addr.s_addr) == addr &&
-                IsReplyTo(static_cast<size_t>(got), sequence)) {
-                return true;
+            const auto sequence = SequenceOfReply(reply, static_cast<size_t>(got));
+            if (!sequence) continue;
+            std::lock_guard lock(mutex_);
+            const auto found = waiting_.find(*sequence);
+            // A late reply to a request whose caller has given up finds no waiter, or one whose
+            // request went to another address.
+            if (found == waiting_.end() || found->second->Address != ntohl(from.sin_addr.s_addr)) {
+                continue;
             }
+            found->second->Answered = true;
+            found->second->Done.notify_one();
         }
     }
 
-    bool IsReplyTo(size_t size, uint16_t sequence) const {
+    // The sequence number of an echo reply to this instance; nullopt for anything else.
+    std::optional<uint16_t> SequenceOfReply(const uint8_t* reply, size_t size) const {
         size_t icmp_at = 0;
         if (raw_) {
-            if (size < 20) return false;
-            icmp_at = size_t{reply_[0] & 0x0Fu} * 4;
-            if (reply_[9] != IPPROTO_ICMP) return false;
+            if (size < 20) return std::nullopt;
+            icmp_at = size_t{reply[0] & 0x0Fu} * 4;
+            if (reply[9] != IPPROTO_ICMP) return std::nullopt;
         }
-        if (size < icmp_at + kIcmpHeaderBytes) return false;
-        const uint8_t* icmp = reply_ + icmp_at;
-        if (icmp[0] != ICMP_ECHOREPLY || icmp[1] != 0) return false;
+        if (size < icmp_at + kIcmpHeaderBytes) return std::nullopt;
+        const uint8_t* icmp = reply + icmp_at;
+        if (icmp[0] != ICMP_ECHOREPLY || icmp[1] != 0) return std::nullopt;
         // The kernel delivers to a ping socket only the replies carrying its identifier.
-        if (raw_ && ReadBigEndian16(icmp + 4) != identifier_) return false;
-        return ReadBigEndian16(icmp + 6) == sequence;
+        if (raw_ && ReadBigEndian16(icmp + 4) != identifier_) return std::nullopt;
+        return ReadBigEndian16(icmp + 6);
     }
 
-    int fd_;
-    bool raw_;
-    uint16_t identifier_;
-    uint16_t sequence_ = 0;
+    const int fd_;
+    const bool raw_;
+    const uint16_t identifier_;
+    const int quit_;  // eventfd: the instance goes
     int wake_ = -1;
-    uint8_t request_[kRequestBytes];
-    uint8_t reply_[kReplyBufferBytes];
+    std::once_flag started_;
+    std::thread receiver_;
+    std::mutex mutex_;
+    std::unordered_map<uint16_t, TWaiter*> waiting_;  // requests in flight, by sequence
+    uint16_t sequence_ = 0;
+    bool stopped_ = false;
 };
 
-bool SetTimeToLive(int fd) {
+bool SetUpSocket(int fd) {
     const int ttl = IcmpEcho::kTimeToLive;
-    return setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl) == 0;
+    if (setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl) != 0) return false;
+    // A smaller queue than asked for still works: the receiving thread drains it.
+    const int room = kReceiveBufferBytes;
+    if (setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room) != 0) {
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
+    }
+    return true;
 }
 
 std::string OpenError(int ping_errno, int raw_errno) {
@@ -172,20 +273,32 @@ std::string OpenError(int ping_errno, int raw_errno) {
     return text;
 }
 
+std::unique_ptr<IcmpEcho> Make(int fd, bool raw, uint16_t identifier, std::string* error) {
+    const int quit = eventfd(0, EFD_CLOEXEC);
+    if (quit < 0) {
+        const int quit_errno = errno;
+        close(fd);
+        if (error)
+            *error = std::string("cannot set up the ICMP echo: ") + std::strerror(quit_errno);
+        return nullptr;
+    }
+    return std::make_unique<SocketIcmpEcho>(fd, raw, identifier, quit);
+}
+
 }  // namespace
 
 std::unique_ptr<IcmpEcho> IcmpEcho::Open(std::string* error) {
     int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
     if (fd >= 0) {
-        if (SetTimeToLive(fd)) return std::make_unique<SocketIcmpEcho>(fd, false, 0);
+        if (SetUpSocket(fd)) return Make(fd, false, 0, error);
         close(fd);
     }
     const int ping_errno = errno;
     fd = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
     if (fd >= 0) {
         const uint16_t identifier = NextIdentifier();
-        if (SetTimeToLive(fd) && InstallRawFilters(fd, identifier)) {
-            return std::make_unique<SocketIcmpEcho>(fd, true, identifier);
+        if (SetUpSocket(fd) && InstallRawFilters(fd, identifier)) {
+            return Make(fd, true, identifier, error);
         }
         const int setup_errno = errno;
         close(fd);

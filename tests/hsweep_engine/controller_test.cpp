@@ -1,12 +1,13 @@
 // The scan controller and its threads over a fake network, driven through a test view.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <stdlib.h>
+
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "fake_network.h"
 #include "ini_file.h"
@@ -23,12 +24,28 @@ uint32_t A(const char* text) {
     return IPStrToNum(text);
 }
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "hsweep_controller_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+using TClock = std::chrono::steady_clock;
+
+int64_t MillisecondsSince(TClock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start).count();
 }
+
+// A folder made for one test, removed with its contents at the end.
+class TScratchFolder {
+  public:
+    TScratchFolder() {
+        char pattern[] = "/tmp/hsweep-controller-test-XXXXXX";
+        if (mkdtemp(pattern)) path_ = pattern;
+    }
+    ~TScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 class TTestView : public TScanView {
   public:
@@ -63,7 +80,6 @@ class TTestView : public TScanView {
 class ControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EnsureApplication();
         settings_.ScanThread = 4;
         settings_.IPTimeout = 100;
         settings_.OnlyScanIP = true;
@@ -83,15 +99,13 @@ class ControllerTest : public ::testing::Test {
         return *controller_;
     }
 
-    // Runs the controller thread's events until done() holds; false after five seconds.
+    // Runs the controller thread's hand-overs and timers until done() holds; false after
+    // twenty seconds.
     bool WaitFor(const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        QTimer tick;
-        tick.start(5);
+        const auto start = TClock::now();
         while (!done()) {
-            if (clock.elapsed() > 5000) return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (MillisecondsSince(start) > 20000) return false;
+            Controller().Mailbox().RunOnce(std::chrono::milliseconds(5));
         }
         return true;
     }
@@ -210,12 +224,20 @@ TEST_F(ControllerTest, ProgressStepsPerClaimedAddress) {
 TEST_F(ControllerTest, SurplusWorkersAreNotMadeAndManyAreAllowed) {
     settings_.ScanThread = 40;
     Scan("10.0.0.1", "10.0.0.3");
-    EXPECT_EQ(net_->EchoOpened(), 3);
+    EXPECT_EQ(net_->EchoOpened(), 1) << "one echo facility per scan, shared by the workers";
     EXPECT_EQ(net_->Pinged().size(), 3u);
     Fresh();
+    // 500 workers: 500 requests in flight at once, and never more.
     settings_.ScanThread = 500;
-    Scan("10.0.0.1", "10.0.2.100");
-    EXPECT_EQ(net_->EchoOpened(), 500);
+    net_->PingGate.Close();
+    view_.Range = {"10.0.0.1", "10.0.2.100"};
+    Controller().StartScan();
+    ASSERT_TRUE(WaitFor([&] { return net_->PingGate.Arrived() == 500; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(net_->PingGate.Arrived(), 500);
+    net_->PingGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return view_.Ended == 1 && Controller().Idle(); }));
+    EXPECT_EQ(net_->EchoOpened(), 1);
     EXPECT_EQ(net_->Pinged().size(), 608u);
 }
 
@@ -381,10 +403,9 @@ TEST_F(ControllerTest, EveryPortProbeLastsTheFullTimeOut) {
     settings_.PortTimeout = 60;
     net_->Alive = {A("10.0.0.1")};
     net_->OpenPorts = {{A("10.0.0.1"), 21}};
-    QElapsedTimer clock;
-    clock.start();
+    const auto start = TClock::now();
     Scan("10.0.0.1", "10.0.0.1");
-    EXPECT_GE(clock.elapsed(), 120);
+    EXPECT_GE(MillisecondsSince(start), 120);
     EXPECT_EQ(Controller().List().Rows()[0].Cells[kPortCell], "21");
 }
 
@@ -574,16 +595,15 @@ TEST_F(ControllerTest, MissingPingPermissionIsReported) {
     EXPECT_TRUE(net_->Pinged().empty());
     EXPECT_FALSE(view_.ProgressShown);
 
-    // Workers opened before the failure sweep; the scan then finishes without more phases.
+    // One echo facility serves all workers: when it opens, the scan runs as usual.
     Fresh();
-    net_->EchoLimit = 2;
+    net_->EchoLimit = 1;
     settings_.OnlyScanIP = false;
     net_->Alive = {A("10.0.0.4")};
     Scan("10.0.0.1", "10.0.0.9");
-    EXPECT_EQ(view_.Errors.size(), 1u);
+    EXPECT_TRUE(view_.Errors.empty());
     EXPECT_EQ(net_->Pinged().size(), 9u);
-    EXPECT_EQ(Controller().List().Rows()[3].Cells[kHostNameCell], "");
-    EXPECT_EQ(net_->Lookups(), 0);
+    EXPECT_EQ(AliveAddresses(), (Texts{"10.0.0.4"}));
 }
 
 TEST_F(ControllerTest, ANewStartLeavesTheEarlierScansThreadsNoWayIn) {
@@ -605,8 +625,8 @@ TEST_F(ControllerTest, ANewStartLeavesTheEarlierScansThreadsNoWayIn) {
 }
 
 TEST_F(ControllerTest, LoadingACustomListReplacesTheRowsAndScansThem) {
-    QTemporaryDir folder;
-    const std::string path = (folder.path() + "/lab.lst").toStdString();
+    TScratchFolder folder;
+    const std::string path = folder.Path() + "/lab.lst";
     WriteWholeFile(path, "[IP List]\nCount=2\n1=10.0.0.5\n2=10.0.0.6\n");
     net_->Alive = {A("10.0.0.6")};
     Controller().List().Append("10.0.0.1");

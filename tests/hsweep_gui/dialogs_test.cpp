@@ -1,13 +1,19 @@
 // The options, Add New IP and About dialogs, opened from the main window and answered the way
 // a user would.
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "about_dialog.h"
 #include "add_new_ip_dialog.h"
@@ -18,6 +24,7 @@
 #include "options_dialog.h"
 #include "options_setting.h"
 #include "port_list.h"
+#include "user_prompts.h"
 #include "web_links.h"
 
 namespace hsweep::gui {
@@ -223,6 +230,12 @@ class DialogsTest : public QObject {
             QVERIFY(dialog->isVisible());
             address->SetIPString("127.0.0.9");
             SaveScreenshot(dialog, "hsweep_add_new_ip_dialog");
+            // Wide enough for the title and the program's name in the title bar.
+            QFont bold = dialog->font();
+            bold.setBold(true);
+            QVERIFY(dialog->width() > QFontMetrics(bold).horizontalAdvance(
+                                          QString::fromUtf8("Add New IP — Hostsweep")) +
+                                          100);
             Click(dialog, "bOK");
             QVERIFY(!dialog->isVisible());
         });
@@ -240,6 +253,85 @@ class DialogsTest : public QObject {
         QCOMPARE(window_->Controller().List().Count(), size_t{2});
     }
 
+    // The preset is selected as the dialog opens: typing an address replaces it.
+    void AddNewIPTakesAnAddressTypedOverItsPreset() {
+        Open("[Options]\nFirstIP=127.0.0.1\nEndIP=127.0.0.9\n");
+        window_->findChild<QCheckBox*>("cbCustomIPList")->click();
+        Answer("aAddNewIP", [&](QWidget* dialog) {
+            TRIPEdit* address = In<TRIPEdit>(dialog, "reIP");
+            QTRY_COMPARE(QApplication::focusWidget(), address->Field(1));
+            QCOMPARE(address->Field(1)->selectedText(), QString("127"));
+            for (const QChar c : QString("127.0.0.77")) {
+                QTest::keyClick(QApplication::focusWidget(),
+                                c == '.' ? Qt::Key_Period : Qt::Key(c.unicode()));
+            }
+            QCOMPARE(address->IPString(), QString("127.0.0.77"));
+            // Enter presses OK.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!dialog->isVisible());
+        });
+        const std::vector<THostRow> rows = window_->Controller().List().Rows();
+        QCOMPARE(rows.size(), size_t{1});
+        QCOMPARE(rows[0].Address, std::string("127.0.0.77"));
+    }
+
+    // Resized, the options keep their fields beside their labels and the buttons at the foot.
+    void OptionsResizeSensibly() {
+        Open();
+        Answer("miOptions", [&](QWidget* dialog) {
+            dialog->resize(700, 600);
+            QTRY_COMPARE(dialog->size(), QSize(700, 600));
+            QSpinBox* threads = In<QSpinBox>(dialog, "seScanThread");
+            QLabel* label = nullptr;
+            for (QLabel* l : dialog->findChildren<QLabel*>()) {
+                if (l->text() == "IP scan maximum threads:") label = l;
+            }
+            QVERIFY(label);
+            const int gap = threads->mapTo(dialog, QPoint(0, 0)).x() -
+                            (label->mapTo(dialog, QPoint(0, 0)).x() + label->sizeHint().width());
+            QVERIFY2(gap < 60, qPrintable(QString::number(gap)));
+            QVERIFY(In<QPushButton>(dialog, "bOK")->mapTo(dialog, QPoint(0, 0)).y() > 500);
+            SaveScreenshot(dialog, "hsweep_options_dialog_resized");
+            Click(dialog, "bCancel");
+        });
+    }
+
+    // Addresses and commands in a message box are never broken across lines.
+    void MessageBoxesKeepAddressesWhole() {
+        Open();
+        const QString text =
+            "No web browser could be started to open https://hostsweep.velmora.example/help/.\n"
+            "Set a default web browser for this desktop (for example with xdg-settings set "
+            "default-web-browser), then try again.";
+        QStringList lines;
+        TModalAnswer answer([&](QWidget* widget) {
+            auto* label = widget->findChild<QLabel*>("qt_msgbox_label");
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setHtml(label->text());
+            document.setTextWidth(label->contentsRect().width());
+            document.documentLayout();
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                const QTextLayout* layout = block.layout();
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    lines << block.text()
+                                 .mid(line.textStart(), line.textLength())
+                                 .remove(QChar(0x2060));
+                }
+            }
+            static_cast<QMessageBox*>(widget)->accept();
+        });
+        ShowError(window_.get(), text);
+        QVERIFY(answer.Done());
+        QVERIFY(!lines.isEmpty());
+        for (const QString& line : lines) {
+            for (const char* piece : {"https:", "https://", "xdg-", "default-"}) {
+                QVERIFY2(!line.trimmed().endsWith(piece), qPrintable(lines.join(" | ")));
+            }
+        }
+    }
+
     void AboutShowsTheProductAndOpensItsPage() {
         Open();
         TUrlCatcher browser;
@@ -248,6 +340,14 @@ class DialogsTest : public QObject {
             QCOMPARE(In<QLabel>(dialog, "lbProduct")->text(), QString("Hostsweep"));
             QCOMPARE(In<QLabel>(dialog, "lbVersion")->text(),
                      QString("Version: 3.2  Build 20190807"));
+            // The name once, and a banner as wide as the dialog's content.
+            int names = 0;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                names += label->text() == "Hostsweep";
+            QCOMPARE(names, 1);
+            QLabel* banner = In<QLabel>(dialog, "imgBanner");
+            const QMargins margins = dialog->layout()->contentsMargins();
+            QCOMPARE(banner->pixmap().width(), dialog->width() - margins.left() - margins.right());
             QLabel* web = In<QLabel>(dialog, "lbWebAddress");
             QVERIFY(web->text().contains(HomePageAddress()));
             SaveScreenshot(dialog, "hsweep_about_dialog");

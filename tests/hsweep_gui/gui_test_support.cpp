@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 
 namespace hsweep::gui::testing {
 
@@ -100,6 +101,16 @@ std::function<void(QWidget*)> CancelDialog() {
     };
 }
 
+// A message box's rich text as the user reads it: line breaks as "\n", without the
+// invisible joiners that keep addresses whole.
+QString PlainText(const QMessageBox* box) {
+    if (box->textFormat() != Qt::RichText) return box->text();
+    return QTextDocumentFragment::fromHtml(box->text())
+        .toPlainText()
+        .replace(QChar::LineSeparator, '\n')
+        .remove(QChar(0x2060));
+}
+
 std::function<void(QWidget*)> PressButton(int standardButton, QString* text, QString* caption) {
     return [standardButton, text, caption](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
@@ -108,7 +119,8 @@ std::function<void(QWidget*)> PressButton(int standardButton, QString* text, QSt
             if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
             return;
         }
-        if (text) *text = box->text();
+        // The box's rich text as the user reads it.
+        if (text) *text = PlainText(box);
         if (caption) *caption = box->windowTitle();
         if (QAbstractButton* button =
                 box->button(static_cast<QMessageBox::StandardButton>(standardButton))) {

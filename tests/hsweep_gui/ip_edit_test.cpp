@@ -83,6 +83,62 @@ class IPEditTest : public QObject {
         QCOMPARE(edit_->StoredText(), QString("192.168.1.254"));
     }
 
+    // Addresses typed the usual way, octets and periods, come out as typed: the period that
+    // follows an advance after three digits is swallowed once.
+    void TypingAnAddressTheUsualWay_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("192.168.1.1") << "192.168.1.1"
+                                     << "192.168.1.1";
+        QTest::newRow("10.255.255.254") << "10.255.255.254"
+                                        << "10.255.255.254";
+        QTest::newRow("blanks") << "172 16 254 9"
+                                << "172.16.254.9";
+    }
+    void TypingAnAddressTheUsualWay() {
+        QFETCH(QString, keys);
+        QFETCH(QString, address);
+        for (const QChar c : keys) {
+            if (c == '.') {
+                Press(Qt::Key_Period);
+            } else if (c == ' ') {
+                Press(Qt::Key_Space);
+            } else {
+                Type(c);
+            }
+        }
+        QCOMPARE(edit_->IPString(), address);
+        // The keypad's decimal key after an advance is swallowed the same way.
+        Enter(1);
+        Type("255");
+        Press(Qt::Key_Period, Qt::KeypadModifier);
+        QCOMPARE(Focused(), edit_->Field(2));
+    }
+
+    void EnteringAFieldSelectsIt() {
+        edit_->SetIPString("10.20.30.40");
+        for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            edit_->Field(3)->deselect();
+            edit_->window()->findChild<QWidget*>("elsewhere")->setFocus();
+            edit_->Field(3)->setFocus(reason);
+            QTRY_COMPARE(edit_->Field(3)->selectedText(), QString("30"));
+        }
+        // A click into the field selects it as well.
+        edit_->window()->findChild<QWidget*>("elsewhere")->setFocus();
+        QTest::mouseClick(edit_->Field(2), Qt::LeftButton);
+        QTRY_COMPARE(edit_->Field(2)->selectedText(), QString("20"));
+        Type("7");
+        QCOMPARE(edit_->IPString(), QString("10.7.30.40"));
+    }
+
+    void PastingADottedAddressFillsAllFour() {
+        Enter(3);
+        QApplication::clipboard()->setText(" 192.168.40.2\n");
+        edit_->Field(3)->CheckedPaste();
+        QCOMPARE(edit_->IPString(), QString("192.168.40.2"));
+        QCOMPARE(edit_->StoredText(), QString("192.168.40.2"));
+    }
+
     void AnOctetAbove255IsSelectedAndBecomes255OnExit() {
         Enter(2);
         const int beeps = Beeps([&] { Type("300"); });

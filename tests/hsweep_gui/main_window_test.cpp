@@ -2,6 +2,9 @@
 // the files written and read through the dialogs, settings kept across starts.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,7 +196,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(Action("miStartScan")->shortcut(), QKeySequence("Ctrl+Alt+S"));
         QCOMPARE(Action("aRemoveItem")->shortcut(), QKeySequence("Ctrl+Del"));
         QCOMPARE(Action("miOptions")->shortcut(), QKeySequence("Ctrl+O"));
-        QCOMPARE(Action("aRemoveItem")->toolTip(), QString("Remve the select item"));
+        QCOMPARE(Action("aRemoveItem")->toolTip(), QString("Remove the selected item"));
+        QCOMPARE(Action("miHidedeadhosts")->text(), QString("&Hide Dead Hosts"));
+        QCOMPARE(Action("tbStartScan")->toolTip(), QString("Start Scanning"));
         QCOMPARE(Action("miOptions")->toolTip(), QString("Options (Ctrl + O)"));
         // Nothing selected and no custom list: the list commands wait.
         QVERIFY(!Action("aAddNewIP")->isEnabled());
@@ -245,8 +250,13 @@ class MainWindowTest : public QObject {
         SaveScreenshot(window_.get(), "hsweep_main_window_minimum");
         window_->resize(1000, 600);
         QTRY_COMPARE(window_->width(), 1000);
-        const int lastColumn = List()->horizontalHeader()->sectionSize(5);
-        QVERIFY(lastColumn < 300);  // the last column does not stretch to the edge
+        // The header reaches the list's right edge.
+        QHeaderView* header = List()->horizontalHeader();
+        QCOMPARE(header->length(), List()->viewport()->width());
+        window_->showMaximized();
+        QTRY_VERIFY(window_->isMaximized());
+        QTRY_COMPARE(header->length(), List()->viewport()->width());
+        SaveScreenshot(window_.get(), "hsweep_main_window_maximized");
     }
 
     void StopEndsTheScanAtOnce() {
@@ -261,7 +271,7 @@ class MainWindowTest : public QObject {
         // The window is idle at once; the worker ends after its current echo request.
         QVERIFY(Child<QPushButton>("bStartScan")->isVisible());
         QCOMPARE(Status(), QString("Scan Finish!"));
-        QCOMPARE(item->text(), QString("Start Scanning"));
+        QCOMPARE(item->text(), QString("&Start Scanning"));
         QTRY_VERIFY_WITH_TIMEOUT(window_->Controller().Idle(), 30000);
         QVERIFY(window_->Controller().List().Count() < 65000);
         // The menu item starts and stops too.
@@ -269,7 +279,7 @@ class MainWindowTest : public QObject {
         QVERIFY(window_->Controller().RunningShown());
         item->trigger();
         QVERIFY(!window_->Controller().RunningShown());
-        QCOMPARE(item->text(), QString("Start Scanning"));
+        QCOMPARE(item->text(), QString("&Start Scanning"));
         QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
     }
 
@@ -320,6 +330,13 @@ class MainWindowTest : public QObject {
         QCOMPARE(Column(0), QStringList({"127.0.0.1", "127.0.0.2"}));
         QVERIFY(Action("miHidedeadhosts")->isChecked());
         QVERIFY(window_->Settings().HideDeadHost);
+        // The user's list keeps every entry: hiding filters the view.
+        QCOMPARE(window_->Controller().List().Count(), size_t{4});
+        // A second scan with the box ticked deletes nothing either.
+        ClickStart();
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QCOMPARE(window_->Controller().List().Count(), size_t{4});
+        QCOMPARE(Column(0), QStringList({"127.0.0.1", "127.0.0.2"}));
 
         Action("miHidedeadhosts")->trigger();
         QCOMPARE(Column(0), QStringList({"127.0.0.0", "127.0.0.1", "127.0.0.2", "127.0.1.255"}));
@@ -388,14 +405,125 @@ class MainWindowTest : public QObject {
             Action("miStartScan")->trigger();
             QTRY_VERIFY(answer.Done());
         }
-        QCOMPARE(notice, QString::fromStdString(
-                             ScanSizeProblem(1048577, "the range 10.0.0.0 - 10.16.0.0")));
+        QCOMPARE(notice, QString("The range 10.0.0.0 - 10.16.0.0 holds 1,048,577 addresses; at "
+                                 "most 1,048,576 (a /12) can be swept at once."));
         QCOMPARE(caption, QString("Hostsweep"));
         QCOMPARE(Column(0), QStringList({"10.0.0.1"}));
         QCOMPARE(Column(2), QStringList({"kept"}));
         QVERIFY(Child<QPushButton>("bStartScan")->isVisible());
         QVERIFY(!Child<QPushButton>("bStopScan")->isVisible());
-        QCOMPARE(Action("miStartScan")->text(), QString("Start Scanning"));
+        QCOMPARE(Action("miStartScan")->text(), QString("&Start Scanning"));
+    }
+
+    // The tool button pressed while a scan runs is the Stop of the one toggle; a range over
+    // the limit then refuses the next start, and the status bar never says a scan runs.
+    void TheToolButtonIsTheSameToggleAndTheStatusBarTellsTheTruth() {
+        auto network = std::make_unique<hsweep::testing::TFakeNetwork>();
+        hsweep::testing::TFakeNetwork& net = *network;
+        net.Alive = {A("10.0.0.1"), A("10.0.0.3")};
+        net.PingGate.Close();
+        const TOpenOnExit release{net.PingGate};
+        Open("[Options]\nOnly Scan IP=1\nFirstIP=10.0.0.1\nEndIP=10.0.0.4\n", std::move(network));
+        QAction* tool = Action("tbStartScan");
+        tool->trigger();
+        QVERIFY(Child<QPushButton>("bStopScan")->isVisible());
+        QCOMPARE(tool->toolTip(), QString("Stop Scanning"));
+        QCOMPARE(Action("miStartScan")->text(), QString("Stop Scanning"));
+        QCOMPARE(Status(), QString("Scanning IP Address..."));
+        QTRY_VERIFY_WITH_TIMEOUT(net.PingGate.Arrived() >= 1, 30000);
+        Field("reStartIP")->SetIPString("10.0.0.0");
+        Field("reEndIP")->SetIPString("10.16.0.0");
+        tool->trigger();
+        QVERIFY(Child<QPushButton>("bStartScan")->isVisible());
+        QCOMPARE(Status(), QString("Scan Finish!"));
+        QCOMPARE(tool->toolTip(), QString("Start Scanning"));
+        QString notice;
+        {
+            TModalAnswer answer(PressButton(QMessageBox::Ok, &notice));
+            tool->trigger();
+            QTRY_VERIFY(answer.Done());
+        }
+        QVERIFY(notice.startsWith("The range 10.0.0.0 - 10.16.0.0 holds 1,048,577 addresses"));
+        QCOMPARE(Status(), QString("Scan Finish!"));
+        QVERIFY(!Child<QProgressBar>("ProgressBar1")->isVisible());
+        QVERIFY(Child<QPushButton>("bStartScan")->isVisible());
+        net.PingGate.Open();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->Controller().Idle(), 30000);
+        QCOMPARE(Status(), QString("Scan Finish!"));
+        // A scan to its end says how many hosts answered.
+        Field("reStartIP")->SetIPString("10.0.0.1");
+        Field("reEndIP")->SetIPString("10.0.0.4");
+        ClickStart();
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QCOMPARE(Status(), QString("Scan Finish!"));
+        QCOMPARE(Child<QLabel>("StatusBar1Panel1")->text(), QString("2 hosts answered"));
+        // The status text keeps clear of the window's edge.
+        QVERIFY(Child<QLabel>("StatusBar1Panel0")->indent() > 0);
+    }
+
+    // A row shows "waiting" while its request is out; a stop turns it to "not scanned".
+    void RowsWaitWhileTheirRequestIsOut() {
+        auto network = std::make_unique<hsweep::testing::TFakeNetwork>();
+        hsweep::testing::TFakeNetwork& net = *network;
+        net.PingGate.Close();
+        const TOpenOnExit release{net.PingGate};
+        Open("[Options]\nOnly Scan IP=1\nScan Thread=1\nFirstIP=10.0.0.1\nEndIP=10.0.0.4\n",
+             std::move(network));
+        ClickStart();
+        QTRY_VERIFY_WITH_TIMEOUT(net.PingGate.Arrived() >= 1, 30000);
+        QTRY_COMPARE(Marks(), QStringList({"waiting"}));
+        QTest::mouseClick(Child<QPushButton>("bStopScan"), Qt::LeftButton);
+        QCOMPARE(Marks(), QStringList({"not scanned"}));
+        net.PingGate.Open();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->Controller().Idle(), 30000);
+        QCOMPARE(Marks(), QStringList({"not scanned"}));
+    }
+
+    // Enter in a range field and on the focused Start button starts a scan; the focus then
+    // goes to Stop, so a second Space stops it.
+    void TheKeyboardStartsAndStops() {
+        auto network = std::make_unique<hsweep::testing::TFakeNetwork>();
+        hsweep::testing::TFakeNetwork& net = *network;
+        net.PingGate.Close();
+        const TOpenOnExit release{net.PingGate};
+        Open("[Options]\nOnly Scan IP=1\nFirstIP=10.0.0.1\nEndIP=10.0.0.2\n", std::move(network));
+        QPushButton* start = Child<QPushButton>("bStartScan");
+        QPushButton* stop = Child<QPushButton>("bStopScan");
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+            QLineEdit* octet = Field("reEndIP")->Field(4);
+            octet->setFocus();
+            QTRY_VERIFY(octet->hasFocus());
+            QTest::keyClick(octet, modifiers ? Qt::Key_Enter : Qt::Key_Return, modifiers);
+            QVERIFY(stop->isVisible());
+            stop->click();
+            QVERIFY(start->isVisible());
+        }
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        QTest::keyClick(start, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(stop->isVisible());
+        QVERIFY(stop->hasFocus());
+        QTest::keyClick(stop, Qt::Key_Space);
+        QVERIFY(start->isVisible());
+        QVERIFY(start->hasFocus());
+        QTest::keyClick(start, Qt::Key_Space);
+        QVERIFY(stop->isVisible());
+        QTest::keyClick(stop, Qt::Key_Return);
+        QVERIFY(start->isVisible());
+        net.PingGate.Open();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->Controller().Idle(), 30000);
+    }
+
+    void BringingToTheFrontKeepsTheMaximizedState() {
+        Open();
+        window_->showMaximized();
+        QTRY_VERIFY(window_->isMaximized());
+        window_->showMinimized();
+        QTRY_VERIFY(window_->isMinimized());
+        window_->BringToFront();
+        QTRY_VERIFY(!window_->isMinimized());
+        QVERIFY(window_->isMaximized());
     }
 
     void HidingDeadHostsDuringAScanKeepsToThatScan() {
@@ -615,13 +743,25 @@ class MainWindowTest : public QObject {
         Action("miShowGridLines")->trigger();
         QVERIFY(List()->showGrid());
         QVERIFY(window_->Settings().ShowGridLines);
-        Fill({Row("10.0.0.1", "a-rather-long-host-name.example")});
+        std::vector<THostRow> rows;
+        for (int n = 0; n < 300; ++n) rows.push_back(Row("10.0.0.1", "", true));
+        rows[0].Cells[kHostNameCell] = "a-rather-long-host-name.example";
+        // Far below the rows on screen.
+        rows[250].Cells[kPortCell] = "22,80,8080,10000,20000";
+        for (auto& row : rows) row.Cells[kWorkGroupCell] = row.Cells[kUserCell] = "N/A";
+        Fill(rows);
         Action("miAutoSize")->trigger();
         QHeaderView* header = List()->horizontalHeader();
-        // The hidden columns open up too.
-        QVERIFY(header->sectionSize(1) > 0);
-        QVERIFY(header->sectionSize(3) > 0);
+        // The closed columns stay closed.
+        QCOMPARE(header->sectionSize(1), 0);
+        QCOMPARE(header->sectionSize(3), 0);
         QVERIFY(header->sectionSize(2) > 100);
+        // The Port cell is shown whole, not elided.
+        List()->scrollTo(window_->Model().index(250, 5));
+        const QString port = "22,80,8080,10000,20000";
+        const QRect cell = List()->visualRect(window_->Model().index(250, 5));
+        QVERIFY2(cell.width() >= List()->fontMetrics().horizontalAdvance(port) + 8,
+                 qPrintable(QString::number(cell.width())));
     }
 
     void AFullSlash16OfRowsIsShown() {
@@ -662,19 +802,62 @@ class MainWindowTest : public QObject {
         QCOMPARE(window_->Model().index(kRows - 1, 0).data().toString(), QString("10.2.78.31"));
     }
 
-    void TheRangeFieldsReturnToTheStoredRangeOnActivation() {
+    // The range the user typed stays when the window becomes active again: after Options
+    // (Cancel or OK), About and Add New IP the next Start scans what the fields show.
+    void TheRangeTypedStaysWhenTheWindowIsActiveAgain() {
         Open("[Options]\nFirstIP=10.1.1.1\nEndIP=10.1.1.9\n");
         QCOMPARE(Field("reStartIP")->IPString(), QString("10.1.1.1"));
         QCOMPARE(Field("reEndIP")->IPString(), QString("10.1.1.9"));
         Field("reStartIP")->SetIPString("10.2.2.2");
         Field("reEndIP")->SetIPString("10.2.2.3");
-        {
+        Child<QCheckBox>("cbCustomIPList")->click();
+        for (const char* dialog : {"miOptions", "miAbout", "aAddNewIP"}) {
             TModalAnswer answer(CancelDialog());
+            Action(dialog)->trigger();
+            QVERIFY(answer.Done());
+        }
+        {
+            TModalAnswer answer([](QWidget* dialog) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>("bOK"), Qt::LeftButton);
+            });
             Action("miOptions")->trigger();
             QVERIFY(answer.Done());
         }
-        QTRY_COMPARE(Field("reStartIP")->IPString(), QString("10.1.1.1"));
-        QCOMPARE(Field("reEndIP")->IPString(), QString("10.1.1.9"));
+        QTest::qWait(50);
+        QCOMPARE(Field("reStartIP")->IPString(), QString("10.2.2.2"));
+        QCOMPARE(Field("reEndIP")->IPString(), QString("10.2.2.3"));
+    }
+
+    // The file choosers open in the home folder, then in the folder last used.
+    void FileDialogsOpenWhereTheUserWasLast() {
+        Open();
+        Fill({Row("10.0.0.1")});
+        QString first, second;
+        const auto folderOf = [](QString* folder) {
+            return [folder](QWidget* widget) {
+                *folder = qobject_cast<QFileDialog*>(widget)->directory().absolutePath();
+                static_cast<QDialog*>(widget)->reject();
+            };
+        };
+        {
+            TModalAnswer answer(folderOf(&first));
+            Action("miExport")->trigger();
+            QVERIFY(answer.Done());
+        }
+        QCOMPARE(first, QDir::homePath());
+        QDir().mkpath(folders_->Path("lists"));
+        {
+            TModalAnswer answer(PickFile(folders_->Path("lists/scan.txt")));
+            Action("miExport")->trigger();
+            QVERIFY(answer.Done());
+        }
+        {
+            TModalAnswer answer(folderOf(&second));
+            Action("miLoadCustomList")->trigger();
+            QVERIFY(answer.Done());
+        }
+        QCOMPARE(QFileInfo(second).canonicalFilePath(),
+                 QFileInfo(folders_->Path("lists")).canonicalFilePath());
     }
 
     void ClosingAsksForTheCustomListAndStoresTheSettings() {
