@@ -56,7 +56,8 @@ bool IsDevicePath(const char* name) {
 const char Usage1[] =
     "\n"
     "Versión programa: V6.07\n"
-    "Versión del conjunto Tally: " TALLY_TOOLKIT_VERSION "\n"
+    "Versión del conjunto Tally: " TALLY_TOOLKIT_VERSION
+    "\n"
     "\n"
     "Funcionando con conexion directa al controlador :\n"
     "\n"
