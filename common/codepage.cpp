@@ -63,6 +63,22 @@ std::size_t Utf8SequenceLength(std::string_view text, char32_t* code_point) {
     return length;
 }
 
+std::u32string Utf8CodePoints(std::string_view text) {
+    std::u32string points;
+    points.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        if (cp >= 0x80) {
+            length = Utf8SequenceLength(text.substr(i), &cp);
+            if (length == 0) cp = 0xFFFD, length = 1;
+        }
+        points.push_back(cp);
+        i += length;
+    }
+    return points;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);

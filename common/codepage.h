@@ -26,6 +26,10 @@ unsigned char UnicodeToCp850(char32_t code_point);
 // code point; 0 when the bytes there are not such a sequence (ASCII bytes also give 0).
 std::size_t Utf8SequenceLength(std::string_view text, char32_t* code_point);
 
+// The code points of a UTF-8 text; a byte that is not part of a valid sequence counts as the
+// replacement character U+FFFD.
+std::u32string Utf8CodePoints(std::string_view text);
+
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t code_point);
 

@@ -50,28 +50,11 @@ char32_t FoldCase(char32_t c) {
     return c;
 }
 
-std::vector<char32_t> CodePoints(std::string_view text) {
-    std::vector<char32_t> points;
-    points.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        char32_t c = byte;
-        size_t length = 1;
-        if (byte >= 0x80) {
-            length = tally::codepage::Utf8SequenceLength(text.substr(i), &c);
-            if (length == 0) c = 0xFFFD, length = 1;
-        }
-        points.push_back(c);
-        i += length;
-    }
-    return points;
-}
-
 int Sign(int64_t value) {
     return value < 0 ? -1 : value > 0 ? 1 : 0;
 }
 
-int CompareCodes(const std::vector<char32_t>& a, const std::vector<char32_t>& b) {
+int CompareCodes(const std::u32string& a, const std::u32string& b) {
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
         const int64_t difference = int64_t{FoldCase(a[i])} - int64_t{FoldCase(b[i])};
         if (difference != 0) return Sign(difference);
@@ -79,7 +62,7 @@ int CompareCodes(const std::vector<char32_t>& a, const std::vector<char32_t>& b)
     return Sign(static_cast<int64_t>(a.size()) - static_cast<int64_t>(b.size()));
 }
 
-int CompareDictionary(const std::vector<char32_t>& a, const std::vector<char32_t>& b) {
+int CompareDictionary(const std::u32string& a, const std::u32string& b) {
     std::vector<TWeight> left, right;
     for (char32_t c : a) {
         if (const TWeight w = DictionaryWeight(c); w.Primary) left.push_back(w);
@@ -123,8 +106,10 @@ TCollationOrder UserCollationOrder() {
 }
 
 int CompareCaseless(std::string_view a, std::string_view b, TCollationOrder order) {
-    const auto left = CodePoints(a);
-    const auto right = CodePoints(b);
+    // An empty text comes before every other, even one of control characters alone.
+    if (a.empty() || b.empty()) return a.empty() ? (b.empty() ? 0 : -1) : 1;
+    const auto left = tally::codepage::Utf8CodePoints(a);
+    const auto right = tally::codepage::Utf8CodePoints(b);
     return order == TCollationOrder::Codes ? CompareCodes(left, right)
                                            : CompareDictionary(left, right);
 }

@@ -11,28 +11,14 @@ bool IsPlainAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
-// Calls show(code point) for each character; a byte that is not UTF-8 comes as U+FFFD.
-template <typename Show>
-void ForEachCharacter(std::string_view text, Show show) {
-    for (size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        char32_t code = byte;
-        size_t length = 1;
-        if (byte >= 0x80) {
-            length = tally::codepage::Utf8SequenceLength(text.substr(i), &code);
-            if (length == 0) code = 0xFFFD, length = 1;
-        }
-        show(code);
-        i += length;
-    }
-}
-
 }  // namespace
 
 std::string ValidUtf8(std::string_view text) {
     std::string valid;
     valid.reserve(text.size());
-    ForEachCharacter(text, [&](char32_t code) { tally::codepage::AppendUtf8(valid, code); });
+    for (char32_t code : tally::codepage::Utf8CodePoints(text)) {
+        tally::codepage::AppendUtf8(valid, code);
+    }
     return valid;
 }
 
@@ -41,7 +27,7 @@ std::string VisibleText(std::string_view text) {
     if (IsPlainAscii(text)) return std::string(text);
     std::string shown;
     shown.reserve(text.size() + 16);
-    ForEachCharacter(text, [&](char32_t code) {
+    for (char32_t code : tally::codepage::Utf8CodePoints(text)) {
         if (code < 0x20) {
             code = 0x2400 + code;
         } else if (code == 0x7F) {
@@ -50,7 +36,7 @@ std::string VisibleText(std::string_view text) {
             code = 0xFFFD;
         }
         tally::codepage::AppendUtf8(shown, code);
-    });
+    }
     return shown;
 }
 

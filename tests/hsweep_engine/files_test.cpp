@@ -250,5 +250,18 @@ TEST_F(FilesTest, OptionsFileLivesInThePerUserConfigurationFolder) {
     qunsetenv("XDG_CONFIG_HOME");
 }
 
+// Without XDG_CONFIG_HOME, or with a relative one (which the base-directory rules ignore), the
+// folder is ~/.config.
+TEST_F(FilesTest, OptionsFolderFallsBackToTheHomeConfigFolder) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir_.path().toUtf8());
+    for (const char* config : {"", "relative/folder"}) {
+        qputenv("XDG_CONFIG_HOME", config);
+        EXPECT_EQ(LocateOptionsFile(), PathOf(".config/Velmora/Hostsweep/options.ini")) << config;
+    }
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home);
+}
+
 }  // namespace
 }  // namespace hsweep

@@ -170,5 +170,64 @@ TEST_F(IcmpEchoOpenTest, ConcurrentRawWorkersCountOnlyTheirOwnReplies) {
     }
 }
 
+// One facility shared by many workers, as a sweep uses it: every caller gets the answer to
+// its own request, while the others' replies and late replies go past.
+TEST_P(IcmpEchoTest, SharedByConcurrentWorkersEachGetsItsOwnAnswer) {
+    HSWEEP_ENTER_NETNS(network().scanner());
+    std::string error;
+    auto echo = IcmpEcho::Open(&error);
+    ASSERT_NE(nullptr, echo) << error;
+    constexpr int kWorkers = 16;
+    constexpr int kRounds = 5;
+    std::vector<int> wrong(kWorkers, 0);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&, w] {
+            const uint32_t live = w % 2 ? kPeerAddress : Ipv4(127, 0, 1, uint8_t(w + 1));
+            for (int round = 0; round < kRounds; ++round) {
+                echo->Ping(live, 0);  // its reply comes late, during the next wait
+                if (echo->Ping(kSilentAddress + w, 60)) ++wrong[w];
+                if (!echo->Ping(live, 2000)) ++wrong[w];
+                if (!echo->Ping(live, 2000)) ++wrong[w];  // the same address again
+            }
+        });
+    }
+    for (auto& t : workers) t.join();
+    for (int w = 0; w < kWorkers; ++w) EXPECT_EQ(0, wrong[w]) << "worker " << w;
+}
+
+// A stop (the descriptor given to WakeOn turning readable) ends every wait at once, and later
+// requests return at once.
+TEST_P(IcmpEchoTest, StopEndsEveryWaitAtOnce) {
+    HSWEEP_ENTER_NETNS(network().scanner());
+    std::string error;
+    auto echo = IcmpEcho::Open(&error);
+    ASSERT_NE(nullptr, echo) << error;
+    int stop[2];
+    ASSERT_EQ(0, pipe(stop));
+    echo->WakeOn(stop[0]);
+    ASSERT_TRUE(echo->Ping(Ipv4(127, 0, 0, 1), 2000));
+    constexpr int kWaiters = 8;
+    std::vector<std::thread> waiters;
+    std::vector<int64_t> waited(kWaiters, -1);
+    const auto start = Clock::now();
+    for (int w = 0; w < kWaiters; ++w) {
+        waiters.emplace_back([&, w] {
+            EXPECT_FALSE(echo->Ping(kSilentAddress + w, 60000));
+            waited[w] = MillisecondsSince(start);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(1, write(stop[1], "x", 1));
+    for (auto& t : waiters) t.join();
+    for (int w = 0; w < kWaiters; ++w) EXPECT_LT(waited[w], 30000) << "waiter " << w;
+    const auto after = Clock::now();
+    EXPECT_FALSE(echo->Ping(Ipv4(127, 0, 0, 1), 60000));
+    EXPECT_LT(MillisecondsSince(after), 30000);
+    echo.reset();
+    close(stop[0]);
+    close(stop[1]);
+}
+
 }  // namespace
 }  // namespace hsweep::net::testing
