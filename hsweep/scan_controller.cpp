@@ -242,8 +242,9 @@ void TScanController::ScanFinished() {
     SetShowRunning(false);
     view_.SetStartMenuItem(kStartCaption, 5);
     snapshot_.CopyFrom(list_);
-    // A custom list is the user's input: the view hides its dead entries, none is deleted.
-    if (settings_.HideDeadHost && !run_->InfoStop && !run_->CustomList) list_.RemoveDeadRows();
+    // A custom list is the user's input: a view that hides its dead entries keeps them all.
+    const bool viewHides = run_->CustomList && view_.HidesDeadRowsOfLists();
+    if (settings_.HideDeadHost && !run_->InfoStop && !viewHides) list_.RemoveDeadRows();
     if (restartPending_) {
         restartPending_ = false;
         StartScan();
@@ -291,7 +292,7 @@ void TScanController::SetHideDeadHosts(bool on) {
     // During a scan the list holds that scan's rows, still filling in: the setting applies
     // when it finishes. Hiding now would drop rows awaiting their answer, and the snapshot
     // would bring back the previous scan's rows for this one's phases to write into.
-    if (runningShown_ || view_.IsCustomList()) return;
+    if (runningShown_ || (view_.IsCustomList() && view_.HidesDeadRowsOfLists())) return;
     if (on) {
         list_.RemoveDeadRows();
     } else {

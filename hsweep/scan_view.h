@@ -36,6 +36,9 @@ class TScanView {
     virtual void ShowHideDeadHosts(bool /*on*/) {}
     // The scan has finished and no repeat follows: the list holds the results.
     virtual void ScanEnded() {}
+    // True when the view leaves the dead rows of a custom list out itself: hiding dead hosts
+    // then deletes none of the user's entries.
+    virtual bool HidesDeadRowsOfLists() { return false; }
 };
 
 }  // namespace hsweep

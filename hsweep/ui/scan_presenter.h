@@ -94,6 +94,8 @@ class TScanPresenter : public TScanView {
     void SetCustomList(bool checked) override;
     void ShowHideDeadHosts(bool on) override;
     void ScanEnded() override;
+    // Hide Dead Hosts over a custom list filters the view (Filtering, ShownRows).
+    bool HidesDeadRowsOfLists() override { return true; }
 
   private:
     void ShowFinished();
