@@ -160,6 +160,8 @@ TEST_F(TallytermTest, ConverterLinkReconnectsAfterTheConverterDropsIt) {
     Expect("Comando :");
     term_.Send("1\r");  // the converter drops this one
     Expect("Error de comunicación con el impresor !", kSlow);
+    // Keys typed before the prompt shows are dropped as typed during the wait.
+    Expect("Presione una tecla para continuar...");
     term_.Send(" ");
     Expect("Comando :");
     term_.Send("1\r");
