@@ -298,6 +298,7 @@ TEST_F(TechnicianTest, ABusyPrinterIsWaitedForAndTheCommandStaysOnScreen) {
     EXPECT_FALSE(OnScreen("condición de error")) << term_.ScreenText();
     term_.Send("a");
     Expect("Consulta : [í]", kSlow);
+    Expect("Respuesta: [", kSlow);  // the status request's answer is drawn a moment later
     const unsigned int command_row = RowStartingWith("Comando  : [");
     ASSERT_GT(command_row, 0u) << term_.ScreenText();
     EXPECT_EQ(term_.Rows()[command_row - 1].find("í"), std::string::npos)
