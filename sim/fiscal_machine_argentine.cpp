@@ -84,6 +84,9 @@ class ArgentineFamily : public FiscalFamily {
     Fields DailyCloseAnswer(const DayTotals& day, unsigned number) const;
     Fields WorkingMemory() const;
     Fields ReadZ(const CommandFields& args);
+    // Opens the document whose type letter the command names in `letters`; the answer is its
+    // number, or nothing when the letter is unknown or the document cannot be opened.
+    Fields OpenByLetter(std::span<const LetterType> letters, std::string_view letter);
 };
 
 }  // namespace
@@ -91,6 +94,17 @@ class ArgentineFamily : public FiscalFamily {
 std::unique_ptr<FiscalFamily> MakeArgentineFamily(const SimConfig& config,
                                                   const PrinterProfile& profile) {
     return std::make_unique<ArgentineFamily>(config, profile);
+}
+
+ArgentineFamily::Fields ArgentineFamily::OpenByLetter(std::span<const LetterType> letters,
+                                                      std::string_view letter) {
+    const LetterType* type = FindLetter(letters, letter);
+    if (type == nullptr) {
+        Refuse(kFiscalBadField);
+        return {};
+    }
+    if (!Open(type->kind, type->type, type->series, 6)) return {};
+    return {Number8(doc_.number)};
 }
 
 ArgentineFamily::Fields ArgentineFamily::ArgentineStatus() const {
@@ -149,16 +163,8 @@ ArgentineFamily::Fields ArgentineFamily::Run(unsigned char opcode, const Command
             return Version();
         case 0xA1:
             return {};
-        case 0x40: {  // open a fiscal document
-            const LetterType* type = FindLetter(kFiscalLetters, Arg(args, 0));
-            if (type == nullptr) {
-                Refuse(kFiscalBadField);
-                return {};
-            }
-            if (Open(type->kind, type->type, type->series, 6))
-                answer.push_back(Number8(doc_.number));
-            return answer;
-        }
+        case 0x40:  // open a fiscal document
+            return OpenByLetter(kFiscalLetters, Arg(args, 0));
         case 0x41:  // fiscal text
             if (RequireOpen(DocKind::kFiscal)) {
                 doc_.stage = Stage::kText;
@@ -201,16 +207,8 @@ ArgentineFamily::Fields ArgentineFamily::Run(unsigned char opcode, const Command
         case 0x49:
         case 0x4A:
             return NonFiscal(opcode, kNonFiscalType, kSeriesNonFiscal);
-        case 0x80: {  // open a homologated document: type letter, station, identification
-            const LetterType* type = FindLetter(kHomologatedLetters, Arg(args, 0));
-            if (type == nullptr) {
-                Refuse(kFiscalBadField);
-                return {};
-            }
-            if (Open(type->kind, type->type, type->series, 6))
-                answer.push_back(Number8(doc_.number));
-            return answer;
-        }
+        case 0x80:  // open a homologated document: type letter, station, identification
+            return OpenByLetter(kHomologatedLetters, Arg(args, 0));
         case 0x82:
         case 0x83:
         case 0x84:
