@@ -178,6 +178,8 @@ TEST_F(TechnicianTest, ASilentPrinterIsReportedWithTheWaitAndTheSendsAndAPlaybac
     Expect("Error de comunicación con el impresor !", 2 * kSlow);
     Expect("; el comando se envió 3 veces: sin acuse de recibo del impresor (resultado -14).");
     Expect("Se esperó ");
+    // Keys typed before the prompt shows are dropped as typed during the wait.
+    Expect("Presione una tecla para continuar...");
     term_.Send(" ");
     Expect("Página 1/3");
     Play("one.seq", 2 * kSlow);
