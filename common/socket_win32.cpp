@@ -323,3 +323,20 @@ int SockWriteAll(int sock, const char* buffer, int length) {
     }
     return 0;
 }
+
+int SockWriteSome(int sock, const char* buffer, int length) {
+    // Winsock has no per-call non-blocking send, and switching the socket to non-blocking mode
+    // would disturb its reader on another thread; so a zero-time readiness check comes first,
+    // and a writable socket is given a small piece, which its send buffer takes at once.
+    constexpr int kPiece = 1024;
+    fd_set writable;
+    FD_ZERO(&writable);
+    FD_SET(AsSocket(sock), &writable);
+    timeval now{0, 0};
+    const int ready = select(0, nullptr, &writable, nullptr, &now);
+    if (ready < 0) return -1;
+    if (ready == 0) return 0;
+    const int sent = send(AsSocket(sock), buffer, length < kPiece ? length : kPiece, 0);
+    if (sent == SOCKET_ERROR) return WSAGetLastError() == WSAEWOULDBLOCK ? 0 : -1;
+    return sent;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codepage.h"
+#include "local_time.h"
 
 bool ParseAmount(std::string_view text, double* value) {
     if (text.empty() || text.size() > 40) return false;
@@ -68,9 +69,7 @@ std::string Cp850(std::string_view utf8) {
 }
 
 std::string Now(const char* format) {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = LocalTimeNow();
     char text[64];
     std::size_t n = std::strftime(text, sizeof text, format, &local);
     return std::string(text, n);

@@ -15,7 +15,8 @@ namespace {
 bool WritePortFile(const std::string& path, int port) {
     std::string temporary = path + ".tmp";
     {
-        std::ofstream out(temporary, std::ios::trunc);
+        // Binary: "\n" alone on every system, so that a script reads a bare number.
+        std::ofstream out(temporary, std::ios::trunc | std::ios::binary);
         out << port << '\n';
         if (!out.flush()) return false;
     }

@@ -1,0 +1,11 @@
+#include <time.h>
+
+#include "local_time.h"
+
+// localtime_r: the engine runs on several server threads at once.
+std::tm LocalTimeNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
