@@ -94,7 +94,7 @@ Section "Escáner de red" SecScanner
 SectionEnd
 !endif
 
-Section /o "SDK para programadores" SecSDK
+Section "SDK para programadores" SecSDK
   SetOutPath "$INSTDIR\sdk"
   File "${FILES}\tallylink.h"
   File "${FILES}\tallylink.lib"
