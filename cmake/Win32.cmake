@@ -11,6 +11,11 @@ if(NOT TALLY_SANITIZE STREQUAL "")
 endif()
 
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0600)
+# Windows Vista (6.0) is the oldest system the programs and the DLL run on (they call
+# GetTickCount64): their PE headers say so, and older systems refuse them with a clear message
+# instead of failing on a missing entry point. LEEME.txt names the same version.
+add_link_options(-Wl,--major-os-version=6,--minor-os-version=0)
+add_link_options(-Wl,--major-subsystem-version=6,--minor-subsystem-version=0)
 
 if(TALLY_WITH_TESTS)
   # Debian ships GoogleTest as sources for other targets; it builds here with the same flags

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "socket.h"
+#include "user_text.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ int SockStream(unsigned short local_port) {
     if (InitWinSock() != 0) return -100;
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (s == INVALID_SOCKET) {
-        if (!LibraryMessages()) printf("socket error = %d, errno %d\n", -1, WSAGetLastError());
+        if (!LibraryMessages())
+            tally::PrintUserText(stdout, "socket error = %d, errno %d\n", -1, WSAGetLastError());
         return -1;
     }
     SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
@@ -135,8 +137,8 @@ int SockStream(unsigned short local_port) {
     sockaddr_in local = MakeAddress(INADDR_ANY, local_port);
     const int rc = bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local);
     if (rc != 0) {
-        printf("bind error = %d, errno %d (%s)\n", rc, WSAGetLastError(),
-               Reason(WSAGetLastError()));
+        tally::PrintUserText(stdout, "bind error = %d, errno %d (%s)\n", rc, WSAGetLastError(),
+                             Reason(WSAGetLastError()));
         closesocket(s);
         return -1;
     }
@@ -178,7 +180,8 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
     const int rc = connect(s, reinterpret_cast<sockaddr*>(&peer), sizeof peer);
     if (rc != 0 && WSAGetLastError() != WSAEWOULDBLOCK) {
         if (LibraryMessages())
-            printf("connect error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
+            tally::PrintUserText(stdout, "connect error %d (%s)\n", WSAGetLastError(),
+                                 Reason(WSAGetLastError()));
         return -108;
     }
     if (rc != 0) {
@@ -187,11 +190,12 @@ int SockConnect(int sock, unsigned long address, unsigned short port, long timeo
         int len = sizeof pending;
         if (getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&pending), &len) != 0) {
             if (LibraryMessages())
-                printf("getsockopt error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
+                tally::PrintUserText(stdout, "getsockopt error %d (%s)\n", WSAGetLastError(),
+                                     Reason(WSAGetLastError()));
             return -108;
         }
         if (pending != 0) {
-            printf("Socket Error %d (%s)\n", pending, Reason(pending));
+            tally::PrintUserText(stdout, "Socket Error %d (%s)\n", pending, Reason(pending));
             WSASetLastError(pending);
             return -108;
         }
@@ -205,7 +209,8 @@ int SockSend(int sock, const char* buffer, int length, long timeout_ms) {
     const int sent = send(AsSocket(sock), buffer, length, 0);
     if (sent < 0) {
         if (LibraryMessages())
-            printf("send error %d (%s)\n", WSAGetLastError(), Reason(WSAGetLastError()));
+            tally::PrintUserText(stdout, "send error %d (%s)\n", WSAGetLastError(),
+                                 Reason(WSAGetLastError()));
         return -1;
     }
     return sent;
@@ -217,7 +222,7 @@ int SockReceive(int sock, char* buffer, int size, long timeout_ms) {
     if (got <= 0) {
         if (LibraryMessages()) {
             const int error = got == 0 ? 0 : WSAGetLastError();
-            printf("recv error %d (%s)\n", error, Reason(error));
+            tally::PrintUserText(stdout, "recv error %d (%s)\n", error, Reason(error));
         }
         return -108;
     }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "console_hold.h"
 #include "pty_server.h"
 #include "sim_options.h"
 #include "stop_signal.h"
@@ -65,6 +66,7 @@ int RunPty(const SimOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tally::HoldOwnConsoleAtExit();
     SimOptions options;
     std::string error;
     switch (ParseSimOptions(argc, argv, options, error)) {

@@ -11,6 +11,5 @@ target_link_libraries(tallylink_static PUBLIC ${TALLYLINK_WIN32_LIBS})
 foreach(target tallylink tallylink_static)
   target_compile_options(${target} PRIVATE -fexec-charset=CP850)
 endforeach()
-if(TARGET tally-exchange)
-  target_compile_options(tally-exchange PRIVATE -fexec-charset=CP850)
-endif()
+# tally-exchange keeps its texts in UTF-8 and writes everything through one writer
+# (common/user_text.h): UTF-16 to a console, the console's code page to files and pipes.

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "codepage.h"
+#include "console_hold.h"
 #include "control_glyphs.h"
 #include "status_words.h"
 #include "tallylink.h"
 #include "toolkit_version.h"
+#include "user_text.h"
 
 namespace {
 
@@ -101,11 +103,11 @@ int ParseOptions(int argc, char** argv, Options& o) {
         std::string_view arg = argv[i];
         bool has_value = i + 1 < argc;
         auto bad = [&](const char* why) {
-            std::fprintf(stderr, "tally-exchange: %s: %s (see --help)\n", argv[i], why);
+            tally::PrintUserText(stderr, "tally-exchange: %s: %s (see --help)\n", argv[i], why);
             return 2;
         };
         if (arg == "--help") {
-            std::fputs(kUsage, stdout);
+            tally::WriteUserText(stdout, kUsage);
             return 1;
         } else if (arg == "--new") {
             o.new_protocol = true;
@@ -148,7 +150,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
         }
     }
     if (o.host.empty() == (o.com == 0 && o.device.empty())) {
-        std::fprintf(stderr, "tally-exchange: give either --tcp or --com/--device (see --help)\n");
+        tally::PrintUserText(stderr,
+                             "tally-exchange: give either --tcp or --com/--device (see --help)\n");
         return 2;
     }
     if (o.commands.empty()) o.commands.emplace_back("*");
@@ -159,28 +162,29 @@ int ParseOptions(int argc, char** argv, Options& o) {
 // console draws for them (FS "∟", ESC "←"), bytes from 80h up as code page 850 letters unless
 // the text is UTF-8 already (ANSI mode). Nothing from the printer reaches the terminal raw.
 std::string Printable(std::string_view bytes, bool utf8 = false) {
-    const std::string glyphs = tally::codepage::ControlGlyphs(bytes);
-    return utf8 ? glyphs : tally::codepage::TerminalText(glyphs);
+    if (utf8) return tally::codepage::ControlGlyphs(tally::AnsiTextToUtf8(bytes));
+    return tally::codepage::TerminalText(tally::codepage::ControlGlyphs(bytes));
 }
 
 void ShowStatus(const char* title, unsigned short word, const char* (*text)(int)) {
-    std::printf("%s: %04Xh\n", title, word);
+    tally::PrintUserText(stdout, "%s: %04Xh\n", title, word);
     for (int bit = 0; bit < 16; ++bit)
         if (word & (1u << bit)) {
             const char* meaning = text(bit);
-            std::printf("  bit %2d: %s\n", bit, meaning ? meaning : "(sin significado)");
+            tally::PrintUserText(stdout, "  bit %2d: %s\n", bit,
+                                 meaning ? meaning : "(sin significado)");
         }
 }
 
 // Sends one command and prints what came back; true when it was answered.
 bool Exchange(int handle, const std::string& command, bool utf8) {
-    std::printf("Comando: %s\n", Printable(command, utf8).c_str());
+    tally::PrintUserText(stdout, "Comando: %s\n", Printable(command, utf8).c_str());
     int rc = MandaPaqueteFiscal(handle, command.c_str());
-    std::printf("Resultado: %d\n", rc);
+    tally::PrintUserText(stdout, "Resultado: %d\n", rc);
     if (rc != 0 && rc != -9) return false;
     char answer[TALLY_BUFFER_SIZE];
     if (UltimaRespuesta(handle, answer, sizeof answer) == 0)
-        std::printf("Respuesta: %s\n", Printable(answer, utf8).c_str());
+        tally::PrintUserText(stdout, "Respuesta: %s\n", Printable(answer, utf8).c_str());
     unsigned short fiscal = 0, printer = 0;
     if (UltimoStatus(handle, &fiscal, &printer) == 0) {
         ShowStatus("Estado de impresora", printer, PrinterStatusBit);
@@ -200,6 +204,7 @@ int OpenLink(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tally::HoldOwnConsoleAtExit();
     Options o;
     int parsed = ParseOptions(argc, argv, o);
     if (parsed == 1) return 0;
@@ -210,13 +215,13 @@ int main(int argc, char** argv) {
     SetCommandRetries(o.retries);
     int handle = OpenLink(o);
     if (handle < 0) {
-        std::fprintf(stderr, "tally-exchange: no se pudo abrir el enlace (%d)\n", handle);
+        tally::PrintUserText(stderr, "tally-exchange: no se pudo abrir el enlace (%d)\n", handle);
         return 3;
     }
     bool all_answered = true;
     if (o.init) {
         int rc = InitFiscal(handle);
-        std::printf("InitFiscal: %d\n", rc);
+        tally::PrintUserText(stdout, "InitFiscal: %d\n", rc);
         all_answered = rc == 0 || rc == -9;
     }
     for (const std::string& command : o.commands)

@@ -13,6 +13,7 @@
 #include "console_key_event.h"
 #include "screen_commands.h"
 #include "terminal.h"
+#include "user_text.h"
 
 // After the console's headers: the system's headers define DELETE, one of the key classes.
 #include <windows.h>
@@ -83,31 +84,6 @@ std::string BytesOf(const INPUT_RECORD& record) {
     return repeated;
 }
 
-std::wstring Wide(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-    if (length > 0) {
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                            length);
-    }
-    return wide;
-}
-
-void WriteConsoleText(HANDLE output, std::string_view utf8) {
-    const std::wstring wide = Wide(utf8);
-    std::size_t done = 0;
-    while (done < wide.size()) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 8192));
-        if (!WriteConsoleW(output, wide.data() + done, chunk, &written, nullptr) || written == 0) {
-            return;
-        }
-        done += written;
-    }
-}
-
 // One piece of output: text, or a control carried out with the console calls.
 void CarryOut(HANDLE output, const ScreenCommand& command) {
     CONSOLE_SCREEN_BUFFER_INFO info;
@@ -149,25 +125,9 @@ void CarryOut(HANDLE output, const ScreenCommand& command) {
             break;
         }
         case ScreenCommand::Text:
-            WriteConsoleText(output, command.text);
+            tally::WriteUserText(stdout, command.text);
             break;
     }
-}
-
-// Output to a file or a pipe: the text in the console's code page, as other console programs
-// write it.
-void WriteConverted(std::string_view utf8) {
-    const std::wstring wide = Wide(utf8);
-    UINT code_page = GetConsoleOutputCP();
-    if (code_page == 0) code_page = CP_OEMCP;
-    const int length = WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    if (length <= 0) return;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(code_page, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
-                        length, nullptr, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
 }
 
 }  // namespace
@@ -262,7 +222,9 @@ bool WindowSize(unsigned int& width, unsigned int& height) {
 void WriteOutput(std::string_view bytes) {
     const HANDLE output = OutputHandle();
     if (!IsConsole(output)) {
-        WriteConverted(bytes);
+        // A file or a pipe: the text in the console's code page.
+        tally::WriteUserText(stdout, bytes);
+        std::fflush(stdout);
         return;
     }
     std::fflush(stdout);  // what went through the C stream comes first
