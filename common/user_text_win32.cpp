@@ -32,9 +32,23 @@ std::string Narrow(UINT code_page, const std::wstring& wide) {
     return bytes;
 }
 
+// The console calls may change the thread's last error; a caller that prints a failure and then
+// hands its error code on (the socket module) must still find the code of the failure.
+class LastErrorKept {
+  public:
+    LastErrorKept() : error_(GetLastError()) {}
+    ~LastErrorKept() { SetLastError(error_); }
+    LastErrorKept(const LastErrorKept&) = delete;
+    LastErrorKept& operator=(const LastErrorKept&) = delete;
+
+  private:
+    DWORD error_;
+};
+
 }  // namespace
 
 void WriteUserText(std::FILE* stream, std::string_view utf8) {
+    const LastErrorKept kept;
     const intptr_t os_handle = _get_osfhandle(_fileno(stream));
     const HANDLE handle = reinterpret_cast<HANDLE>(os_handle);
     DWORD mode = 0;
