@@ -27,6 +27,21 @@ QIcon Dot(const QColor& colour) {
     return Dot(colour, colour);
 }
 
+// The alive dot with a white centre: alive, found by ARP alone (the tool tip says "ARP").
+QIcon RingDot(const QColor& colour) {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker(150));
+    painter.setBrush(colour);
+    painter.drawEllipse(1, 1, 10, 10);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(4, 4, 4, 4);
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 THostListModel::THostListModel(THostList& list, ui::TScanPresenter& presenter, QObject* parent)
@@ -34,6 +49,7 @@ THostListModel::THostListModel(THostList& list, ui::TScanPresenter& presenter, Q
       list_(list),
       presenter_(presenter),
       alive_(Dot(QColor(40, 170, 60))),
+      aliveArp_(RingDot(QColor(40, 170, 60))),
       dead_(Dot(QColor(200, 60, 50))),
       waiting_(Dot(QColor(220, 160, 30), QColor(250, 215, 120))),
       notScanned_(Dot(QColor(150, 150, 150), Qt::transparent)) {
@@ -148,6 +164,8 @@ QVariant THostListModel::data(const QModelIndex& index, int role) const {
             switch (presenter_.Mark(*row)) {
                 case ui::TRowMark::Alive:
                     return alive_;
+                case ui::TRowMark::AliveArp:
+                    return aliveArp_;
                 case ui::TRowMark::Dead:
                     return dead_;
                 case ui::TRowMark::Waiting:

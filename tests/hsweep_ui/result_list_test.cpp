@@ -60,7 +60,7 @@ class PingMarksTest : public ::testing::TestWithParam<bool> {
     void StartWorker() {
         worker_ = std::thread([this] {
             std::string error;
-            Tmy_scan_ping(run_, net_.OpenEcho(&error), list_, net_).Execute();
+            Tmy_scan_ping(run_, net_.OpenEcho(&error), nullptr, list_, net_).Execute();
         });
     }
     TRowMark MarkOfRow(size_t index, bool running) const {
