@@ -166,6 +166,19 @@ TEST_F(FilesTest, SettingsDefaultWithoutAFile) {
     EXPECT_EQ(settings.FirstIP, "0.0.0.0");
     EXPECT_EQ(settings.AutoTime, 1);
     EXPECT_FALSE(settings.StartMaximized);
+    EXPECT_FALSE(settings.ArpDiscovery);
+}
+
+// ARP discovery is off in a file written before it existed, and kept by a save.
+TEST_F(FilesTest, ArpDiscoveryIsStoredAndOffUnlessSaid) {
+    Write("options.ini", "[Options]\nScan Thread=12\n");
+    TOptionsSetting settings = LoadSettings(PathOf("options.ini"));
+    EXPECT_FALSE(settings.ArpDiscovery);
+    settings.ArpDiscovery = true;
+    SaveSettings(settings, PathOf("options.ini"));
+    EXPECT_TRUE(LoadSettings(PathOf("options.ini")).ArpDiscovery);
+    Write("options.ini", "[Options]\nARP Discovery=0\n");
+    EXPECT_FALSE(LoadSettings(PathOf("options.ini")).ArpDiscovery);
 }
 
 TEST_F(FilesTest, SettingsValuesAreReadAsTheWindowReadsThem) {

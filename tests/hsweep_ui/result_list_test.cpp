@@ -29,6 +29,8 @@ TEST(ResultListTest, MarksOfRows) {
     };
     const Case cases[] = {
         {Row("10.0.0.1", true, true), false, TRowMark::Alive, "alive"},
+        {THostRow{"10.0.0.1", {}, true, true, false, true}, true, TRowMark::AliveArp,
+         "alive (ARP)"},
         {Row("10.0.0.1", false, true), true, TRowMark::Dead, "-"},
         {Row("10.0.0.1", false, false, true), true, TRowMark::Waiting, "waiting"},
         // A stop cut the request short: the host was not asked long enough to be dead.
