@@ -35,9 +35,10 @@ class TEchoProbe {
 class TArpProbe {
   public:
     virtual ~TArpProbe() = default;
-    // The address lies on a directly connected subnet: it can be asked.
+    // The address lies on a directly connected subnet (this computer's own addresses too).
     virtual bool Covers(uint32_t address) = 0;
-    // Sends one ARP request for a covered address; false when none went out.
+    // Sends one ARP request for a covered address; false when none went out (this computer's
+    // own address is not asked: it answers ping).
     virtual bool Ask(uint32_t address) = 0;
     // The hardware address that answered an Ask of the same address ("xx:xx:xx:xx:xx:xx"),
     // waiting at most timeoutMs more; "" when no answer came. Ends that Ask.

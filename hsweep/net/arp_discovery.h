@@ -6,8 +6,8 @@
 //   an interface speaking ARP (Ethernet and the like; loopback and point-to-point links do
 //   not). It returns nullptr and a text the user can act on when the system does not let the
 //   process send ARP requests (on Linux a packet socket needs CAP_NET_RAW).
-// - Covers(addr) tells whether addr lies on one of those subnets; only such addresses are
-//   asked.
+// - Covers(addr) tells whether addr lies on one of those subnets (this computer's own addresses
+//   included); only such addresses are asked.
 // - Ask(addr) sends one ARP request from the interface that holds the subnet and starts
 //   waiting for the answer; Answer(addr, timeout_ms) ends that wait and gives the sender's
 //   hardware address ("xx:xx:xx:xx:xx:xx"), or "" when no answer came in time. Answers are
@@ -31,7 +31,8 @@ class ArpDiscovery {
     ArpDiscovery& operator=(const ArpDiscovery&) = delete;
 
     virtual bool Covers(uint32_t addr_host_order) const = 0;
-    // False when the request could not be sent (the address is not covered, the link is down).
+    // False when no request went out: the address is not covered, is this computer's own, or
+    // the link is down.
     virtual bool Ask(uint32_t addr_host_order) = 0;
     // Waits at most timeout_ms more for the answer to an Ask of the same address (0 or less:
     // only an answer already there counts), then forgets the request.

@@ -132,7 +132,8 @@ class LinuxArpDiscovery final : public ArpDiscovery {
 
     bool Ask(uint32_t addr) override {
         const Subnet* subnet = SubnetOf(addr);
-        if (!subnet || !StartReceiver()) return false;
+        // This computer's own address answers its ping; nobody on the link answers for it.
+        if (!subnet || addr == subnet->own || !StartReceiver()) return false;
         {
             std::lock_guard lock(guard_);
             if (stopped_) return false;
@@ -239,7 +240,7 @@ class LinuxArpDiscovery final : public ArpDiscovery {
 
     const Subnet* SubnetOf(uint32_t addr) const {
         for (const Subnet& subnet : subnets_) {
-            if ((addr & subnet.mask) == subnet.network && addr != subnet.own) return &subnet;
+            if ((addr & subnet.mask) == subnet.network) return &subnet;
         }
         return nullptr;
     }

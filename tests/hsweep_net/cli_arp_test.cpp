@@ -2,13 +2,8 @@
 // peer answers ARP but ignores every echo request (a host behind a firewall that drops ping).
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <linux/if_ether.h>
-#include <linux/if_packet.h>
-#include <net/if.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +12,7 @@
 
 #include "cli_fixture.h"
 #include "cli_json.h"
+#include "peer_frame_watch.h"
 
 namespace hsweep::net::testing {
 namespace {
@@ -24,47 +20,10 @@ namespace {
 // Asked by no other test of the suite: the kernel repeats its own ARP requests for a while.
 constexpr uint32_t kSilentLocalAddress = Ipv4(10, 201, 0, 20);
 
-// Watches the peer's side of the link for ARP requests asking for an address.
-class ArpRequestWatch {
-  public:
-    explicit ArpRequestWatch(const std::string& netns) {
-        ScopedNetns inside(netns);
-        if (!inside.ok()) return;
-        fd_ = socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_ARP));
-        sockaddr_ll link{};
-        link.sll_family = AF_PACKET;
-        link.sll_protocol = htons(ETH_P_ARP);
-        link.sll_ifindex = static_cast<int>(if_nametoindex(kPeerInterface));
-        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&link), sizeof link) != 0) {
-            close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~ArpRequestWatch() {
-        if (fd_ >= 0) close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-
-    // True once a request for `target` went by within timeout_ms.
-    bool Await(uint32_t target, int timeout_ms) {
-        const auto give_up =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        unsigned char packet[256];
-        while (std::chrono::steady_clock::now() < give_up) {
-            pollfd watch{fd_, POLLIN, 0};
-            if (poll(&watch, 1, 100) <= 0) continue;
-            const ssize_t n = recv(fd_, packet, sizeof packet, 0);
-            if (n < 28 || packet[6] != 0 || packet[7] != 1) continue;
-            const uint32_t asked = uint32_t{packet[24]} << 24 | uint32_t{packet[25]} << 16 |
-                                   uint32_t{packet[26]} << 8 | packet[27];
-            if (asked == target) return true;
-        }
-        return false;
-    }
-
-  private:
-    int fd_ = -1;
-};
+// An ARP request asking for `target`.
+bool AsksFor(uint32_t target, const unsigned char* packet, size_t n) {
+    return n >= 28 && packet[6] == 0 && packet[7] == 1 && BigEndian32(packet + 24) == target;
+}
 
 class CliArpTest : public CliTest {
   protected:
@@ -155,31 +114,25 @@ TEST_F(CliArpTest, CsvMarksHostsFoundByArpAlone) {
     EXPECT_EQ(4u, Occurrences(csv, "\n")) << csv;  // header and three rows
 }
 
+// Every address of the range is on the segment, the scanner's own included: nothing is said
+// about addresses that could not be asked.
+TEST_F(CliArpTest, NoNoteWhenEveryAddressIsOnTheSegment) {
+    std::string output;
+    RunProgram(
+        BothStreams(Command({"--csv", "10.201.0.1-3", "--only-ip", "--arp", "--timeout", "1500"})),
+        &output);
+    EXPECT_EQ(output.find("directly connected"), std::string::npos) << output;
+    EXPECT_EQ(2u, Occurrences(output, ",alive-arp\n")) << output;
+}
+
 // Without CAP_NET_RAW (root with the capability taken away, pinging through the ping socket)
 // the user is told what is missing, and the ping sweep goes on.
 TEST_F(CliArpTest, WithoutTheCapabilityItSaysSoAndPings) {
     ASSERT_TRUE(InNamespace(network().scanner(),
                             {"sysctl", "-q", "-w", "net.ipv4.ping_group_range=0 2147483647"}));
-    std::vector<std::string> command{"env",
-                                     "XDG_CONFIG_HOME=" + config_,
-                                     "HOME=" + config_,
-                                     "ip",
-                                     "netns",
-                                     "exec",
-                                     network().scanner(),
-                                     "setpriv",
-                                     "--bounding-set",
-                                     "-net_raw",
-                                     "--inh-caps",
-                                     "-net_raw",
-                                     cli_,
-                                     "--json",
-                                     "10.201.0.1",
-                                     "10.201.0.2",
-                                     "--only-ip",
-                                     "--arp",
-                                     "--timeout",
-                                     "1500"};
+    const auto command =
+        Command({"--json", "10.201.0.1", "10.201.0.2", "--only-ip", "--arp", "--timeout", "1500"},
+                {"setpriv", "--bounding-set", "-net_raw", "--inh-caps", "-net_raw"});
     std::string output;
     EXPECT_EQ(0, RunProgram(BothStreams(command), &output)) << output;
     InNamespace(network().scanner(), {"sysctl", "-q", "-w", "net.ipv4.ping_group_range=1 0"});
@@ -196,12 +149,14 @@ TEST_F(CliArpTest, WithoutTheCapabilityItSaysSoAndPings) {
 // Ctrl+C while the workers wait for ARP answers from silent neighbours: the waits end at once
 // instead of lasting their minute.
 TEST_F(CliArpTest, InterruptEndsArpDiscoveryAtOnce) {
-    ArpRequestWatch watch(network().peer());
+    PeerFrameWatch watch(network().peer(), ETH_P_ARP);
     ASSERT_TRUE(watch.ok());
     RunningProgram scanner = StartProgram(Command(
         {"--json", "10.201.0.20", "10.201.0.21", "--only-ip", "--arp", "--timeout", "60000"}));
     ASSERT_GT(scanner.pid, 0);
-    const bool asked = watch.Await(kSilentLocalAddress, 30000);
+    const bool asked = watch.Await([](const unsigned char* packet,
+                                      size_t n) { return AsksFor(kSilentLocalAddress, packet, n); },
+                                   30000);
     const auto interrupted = std::chrono::steady_clock::now();
     kill(scanner.pid, SIGINT);
     std::string json;
