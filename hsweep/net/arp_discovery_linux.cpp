@@ -37,6 +37,7 @@ constexpr size_t kArpBytes = 28;
 constexpr uint16_t kRequest = 1;
 constexpr uint16_t kReply = 2;
 constexpr int kReceiveBufferBytes = 1 << 20;
+constexpr int kSendAttempts = 20;
 
 struct Link {
     int index = 0;
@@ -155,11 +156,14 @@ class LinuxArpDiscovery final : public ArpDiscovery {
         to.sll_ifindex = link.index;
         to.sll_halen = 6;
         std::memset(to.sll_addr, 0xFF, 6);
-        ssize_t sent;
-        do {
+        ssize_t sent = -1;
+        // A full transmit queue (hundreds of workers asking at once) clears within moments.
+        for (int attempt = 0; attempt < kSendAttempts; ++attempt) {
             sent = sendto(link.fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&to),
                           sizeof to);
-        } while (sent < 0 && errno == EINTR);
+            if (sent >= 0 || (errno != EINTR && errno != ENOBUFS && errno != EAGAIN)) break;
+            if (errno != EINTR) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         if (sent == static_cast<ssize_t>(sizeof packet)) return true;
         std::lock_guard lock(guard_);
         Forget(addr);
