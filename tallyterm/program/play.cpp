@@ -65,7 +65,8 @@ unsigned int AskRepetitions() {
 void ShowRefusedCommands() {
     const std::vector<RefusedCommand>& refused = RefusedCommands();
     if (refused.empty()) return;
-    ShowLine("Comandos rechazados por el impresor: %zu\n", refused.size());
+    ShowLine("Comandos rechazados por el impresor: %lu\n",
+             static_cast<unsigned long>(refused.size()));
     for (const RefusedCommand& r : refused) {
         ShowLine("  %s, línea %lu: [%s] %s\n", r.file.c_str(), r.line, r.command.c_str(),
                  r.errors.c_str());
