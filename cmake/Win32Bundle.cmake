@@ -1,6 +1,7 @@
 # tally-VERSION-win32.zip: what a technician copies onto a Windows machine. tallylink.dll
 # (32-bit) with its import library and header, tallyterm.exe, tally-exchange.exe and
-# hsweep-cli.exe, stripped, a short Spanish README naming the toolkit's version and the licence, and the licence itself.
+# hsweep-cli.exe, stripped, a short Spanish README naming the toolkit's version and the
+# licence, and the licence itself.
 # Built by every build of the 32-bit Windows tree (make win32).
 set(TALLY_BUNDLE_NAME tally-${PROJECT_VERSION}-win32)
 set(TALLY_BUNDLE_DIR ${CMAKE_BINARY_DIR}/${TALLY_BUNDLE_NAME})
