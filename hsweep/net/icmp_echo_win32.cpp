@@ -19,6 +19,7 @@
 
 #include "net/handle_wait_win32.h"
 #include "net/icmp_echo.h"
+#include "system_message_win32.h"
 
 namespace hsweep::net {
 namespace {
@@ -52,20 +53,6 @@ bool Exchange(HANDLE service, TEchoRequest& request, IPAddr target, DWORD timeou
     if (replies == 0) return false;
     const auto* reply = reinterpret_cast<const ICMP_ECHO_REPLY*>(request.reply);
     return reply->Status == IP_SUCCESS && reply->Address == target;
-}
-
-std::string SystemMessage(DWORD error) {
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message = length > 0 && text ? std::string(text, length) : "";
-    if (text) LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                                message.back() == '.' || message.back() == ' ')) {
-        message.pop_back();
-    }
-    return message.empty() ? "system error " + std::to_string(error) : message;
 }
 
 class TIcmpServiceEcho : public IcmpEcho {
