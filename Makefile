@@ -90,7 +90,7 @@ win32:
 # to is the Linux build's. Both builds' tests run, and either failing fails the target.
 test-win32: deps win32
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
-	cmake --build $(BUILD) -j$(JOBS) --target tallysim
+	cmake --build $(BUILD) -j$(JOBS) --target tallysim hsweep-cli
 	status=0; \
 	ctest --test-dir $(BUILD_WIN64) --output-on-failure -j$(JOBS) || status=1; \
 	ctest --test-dir $(BUILD_WIN32) --output-on-failure -j$(JOBS) || status=1; \

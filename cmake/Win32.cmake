@@ -1,9 +1,8 @@
 # The Windows builds (cmake/mingw-w64-i686.cmake, the 32-bit one that ships, and
 # cmake/mingw-w64-x86_64.cmake, whose tests run natively under wine64): the link library
 # tallylink.dll, the exchange tool, the console tallyterm.exe, the stand-in printer's TCP modes
-# (tallysim.exe) and their tests, run under wine. The scanner and the benchmarks are Linux
-# programs here.
-set(TALLY_WITH_HSWEEP OFF CACHE BOOL "" FORCE)
+# (tallysim.exe), the scanner's engine with hsweep-cli.exe, and their tests, run under wine. The
+# scanner's Qt window and the benchmarks are Linux programs here.
 set(TALLY_WITH_BENCH OFF CACHE BOOL "" FORCE)
 set(TALLY_WITH_FUZZ OFF CACHE BOOL "" FORCE)
 if(NOT TALLY_SANITIZE STREQUAL "")
