@@ -1,8 +1,8 @@
 # The Windows builds (cmake/mingw-w64-i686.cmake, the 32-bit one that ships, and
 # cmake/mingw-w64-x86_64.cmake, whose tests run natively under wine64): the link library
-# tallylink.dll, the exchange tool, the console tallyterm.exe and their tests, run under wine.
-# The scanner, the stand-in printer and the benchmarks are Linux programs here.
-set(TALLY_WITH_HSWEEP OFF CACHE BOOL "" FORCE)
+# tallylink.dll, the exchange tool, the console tallyterm.exe, the scanner's engine with
+# hsweep-cli.exe, and their tests, run under wine. The scanner's Qt window, the stand-in
+# printer and the benchmarks are Linux programs here.
 set(TALLY_WITH_BENCH OFF CACHE BOOL "" FORCE)
 set(TALLY_WITH_FUZZ OFF CACHE BOOL "" FORCE)
 if(NOT TALLY_SANITIZE STREQUAL "")
