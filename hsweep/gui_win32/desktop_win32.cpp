@@ -1,5 +1,7 @@
 #include "desktop_win32.h"
 
+#include <windows.h>
+// The dialogs and the shell need the types of windows.h first.
 #include <commdlg.h>
 #include <shellapi.h>
 

@@ -2,8 +2,9 @@
 // list, the program's icon (a resource of hsweep.exe) and the About box's banner.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// The common controls need the types of windows.h first.
+#include <commctrl.h>
 
 #include "commands.h"
 #include "result_list.h"

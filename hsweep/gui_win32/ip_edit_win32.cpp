@@ -1,5 +1,7 @@
 #include "ip_edit_win32.h"
 
+#include <windows.h>
+// The common controls need the types of windows.h first.
 #include <commctrl.h>
 
 #include <algorithm>

@@ -5,8 +5,9 @@
 // view in report mode over the engine's THostList, so a million rows cost nothing to show.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// The common controls need the types of windows.h first.
+#include <commctrl.h>
 
 #include <array>
 #include <atomic>
