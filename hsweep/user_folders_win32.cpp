@@ -1,7 +1,8 @@
 // The scanner's folders on Windows. Paths are in the system's ANSI code page, as the C library
 // and std::filesystem take narrow paths there, so that every file call of the engine agrees.
-#include <shlobj.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shlobj.h>
 
 #include <filesystem>
 #include <system_error>

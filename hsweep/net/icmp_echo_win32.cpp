@@ -3,10 +3,12 @@
 // own, and waits for that event together with the scan's wake-up: a stop ends the wait at
 // once. A request that is left behind keeps its reply buffer until the service is done with
 // it; the instance's last owner hands those to one thread that frees them once they complete.
-#include <icmpapi.h>
-#include <iphlpapi.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// After the socket headers, which they need.
+#include <iphlpapi.h>
+// After IP Helper's header, which it needs.
+#include <icmpapi.h>
 
 #include <atomic>
 #include <memory>

@@ -2,9 +2,10 @@
 // First: the Windows headers define "interface" as a macro, which the field's name must not meet.
 #include "net/local_address.h"
 
-#include <iphlpapi.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// After the socket headers, which it needs.
+#include <iphlpapi.h>
 
 #include <vector>
 

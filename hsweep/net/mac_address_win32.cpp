@@ -2,9 +2,10 @@
 // link with an ARP request and waits for the answer. SendARP cannot be cut short, so it runs on
 // a helper thread and the caller goes on at once when the scan's wake-up comes, or when the
 // time-out asked for has passed (SendARP's own wait is the system's, about three seconds).
-#include <iphlpapi.h>
 #include <winsock2.h>
 #include <ws2tcpip.h>
+// After the socket headers, which it needs.
+#include <iphlpapi.h>
 
 #include <cstring>
 #include <memory>
