@@ -64,7 +64,12 @@ INT_PTR CALLBACK TDialogFrame::Proc(HWND dialog, UINT message, WPARAM wParam, LP
     if (!self) return FALSE;
     switch (message) {
         case kShownMessage:
-            if (ShownHook()) ShownHook()(*self);
+            // The dialog's loop shows it once no message waits; those who drive it see it now.
+            if (ShownHook()) {
+                if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOW);
+                UpdateWindow(dialog);
+                ShownHook()(*self);
+            }
             return TRUE;
         case WM_COMMAND: {
             const int id = LOWORD(wParam);

@@ -29,11 +29,11 @@ void RegisterPanelClass(WNDPROC proc) {
 }
 
 int FieldWidth(HWND window) {
-    return TextWidth(window, "255") + Scaled(8);
+    return TextWidth(window, "255") + Scaled(4);
 }
 
 int DotWidth(HWND window) {
-    return TextWidth(window, ".") + Scaled(4);
+    return TextWidth(window, ".") + Scaled(2);
 }
 
 }  // namespace

@@ -338,7 +338,8 @@ void TfrmMain::BuildControls() {
 
 void TfrmMain::BuildList() {
     lvMain_ = MakeChild(window_, WC_LISTVIEWW, "",
-                        WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                        WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL |
+                            LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS,
                         kListId, 0, 0, 0, 0, WS_EX_CLIENTEDGE);
     ListView_SetExtendedListViewStyle(lvMain_,
                                       LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP |
@@ -497,10 +498,12 @@ void TfrmMain::ApplyPlacement(int showCommand) {
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const TWindowPlacement& stored = settings_.Window;
-    RECT frame{0, 0, Scaled(kDesignWidth), Scaled(kDesignHeight)};
-    AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, TRUE, WS_EX_CONTROLPARENT);
-    int width = frame.right - frame.left;
-    int height = frame.bottom - frame.top;
+    // The frame as the system draws it around this window (title, borders, menu bar).
+    RECT outer{}, inner{};
+    GetWindowRect(window_, &outer);
+    GetClientRect(window_, &inner);
+    int width = Scaled(kDesignWidth) + (outer.right - outer.left) - inner.right;
+    int height = Scaled(kDesignHeight) + (outer.bottom - outer.top) - inner.bottom;
     if (stored.Width > 0 && stored.Height > 0 && !settings_.StartMaximized) {
         width = stored.Width;
         height = stored.Height;
