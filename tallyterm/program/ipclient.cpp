@@ -5,10 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "sending.h"
+#include "answer_display.h"
 #include "socket.h"
 #include "state.h"
 #include "utils.h"
+#include "wait_marks.h"
 
 namespace {
 

@@ -30,26 +30,16 @@
 #include <string>
 #include <vector>
 
-// Asks for a file name and records the commands built from the menus into it until the
-// operator ends the recording.
-void ProgramSequence();
+#include "sequence_recording.h"
 
 // Asks for a file and a repetition count and plays the file; while recording, ends the
 // recording instead.
 void PlaySequence();
 
-// The name of the file being recorded while Programming is set.
-const std::string& RecordingFileName();
-
-// Writes one command and a line end to the sequence being recorded. The sender calls it
-// instead of sending while Programming is set.
-void AddSequenceLine(const char* s);
-
 // ---- The pieces of playback (their own files; exposed for the player and its tests) ----
 
-constexpr int MAX_LOOPS = 20;            // nesting of ..beginloop
-constexpr int MAX_RECURSE_LEVEL = 11;    // the named file plus 10 nested ones
-constexpr int SEQUENCE_LINE_SIZE = 512;  // a line holds at most 511 characters
+constexpr int MAX_LOOPS = 20;          // nesting of ..beginloop
+constexpr int MAX_RECURSE_LEVEL = 11;  // the named file plus 10 nested ones
 
 extern std::list<std::string> ArrayCmds[MAX_LOOPS];  // body of the open loop at each depth
 extern unsigned int LoopCount;                       // open loops, 0..20

@@ -3,10 +3,9 @@
 #ifndef TALLYTERM_SENDING_H
 #define TALLYTERM_SENDING_H
 
-#include <string>
-#include <vector>
-
+#include "answer_display.h"
 #include "modelos.h"
+#include "wait_marks.h"
 
 // -9 is an answer, never a failure: the printer answered with its status (the answer of the
 // status request A1h). For A1h itself that is the command's answer; for any other command the
@@ -41,48 +40,9 @@ bool AnswerHadFields();
 void AbortExchangeOnEscape(int handle);
 // ESC was typed while the model was being found: the search is over.
 bool SearchStoppedByOperator();
-// A command starts and stops waiting for its answer.
-void BeginWaitMarks();
-void EndWaitMarks();
-// One dot for each whole second a command has been waiting for the printer so far.
-void MarkLongWait();
-// Shows a keep-alive mark ("DC4 ", "DC2 ", a dot) on the line of the waiting command and
-// counts it in KeepAliveCounter; the marks wrap between words at the window's width.
-void ShowKeepAliveMark(const char* mark);
-// While a sequence plays: the error texts of the status words of the answer just shown,
-// shown under it and kept for AnswerErrors (the playback's list of refused commands).
-void ShowAnswerErrors();
-const std::vector<std::string>& AnswerErrors();
-// After a failed exchange (through the link or with the print server): whether the operator
-// ended it with ESC.
-bool ExchangeAbortedByOperator();
-// Says that the operator ended the exchange with ESC, without a key wait (ESC was the key),
-// and remembers it for ExchangeAbortedByOperator.
-void ReportAbortedByOperator();
-
-// The pause between two status requests of the STATPRN loop: 800 ms in automatic mode (ESC
-// typed meanwhile leaves), else the model's STATPRN message and one key ('a' switches to
-// automatic). False when the operator left with ESC.
-// The model's message, unless the printer says it is only busy: then the waiting message.
-bool StatprnPause(bool& automatic);
-// After the STATPRN loop: the command and the status request that brought its answer, each on
-// a line of its own, on a clear screen.
-void ShowCommandAfterStatprn(const char* command);
-
-// The field-by-field display of an answer (split in a copy: FiscalAnswer stays whole).
-void VerRespuesta(const char* CommandPtr, const char* FiscalAnswer, const char** Respuestas);
-
-// The end of every answer display: with answer names, "D" opens the detail view; any other key
-// closes the display.
-void OfferAnswerDetail(const char* Command, const char** Respuestas);
 
 // Appends one line to the command file of -s.
 void SaveCmd(char* Cmd);
-
-// Network-client mode: the status words taken from the answer text, and shown.
-void CheckStatus(char* Answer);
-// The same without showing them.
-void ReadStatusWords(const char* Answer);
 
 // The "$" menu key: the last command again, any number of times.
 void SendLastCommand();

@@ -22,6 +22,7 @@
 #include "play.h"
 #include "send_counter.h"
 #include "sending.h"
+#include "sequence_recording.h"
 #include "serial_device_reason.h"
 #include "socket.h"
 #include "state.h"
