@@ -29,7 +29,7 @@ void RegisterPanelClass(WNDPROC proc) {
 }
 
 int FieldWidth(HWND window) {
-    return TextWidth(window, "255") + Scaled(4);
+    return TextWidth(window, "255") + Scaled(8);
 }
 
 int DotWidth(HWND window) {

@@ -410,10 +410,10 @@ SIZE TfrmMain::MinimumClientSize() const {
     const SIZE field = TRIPEdit::PreferredSize(window_);
     const int buttonWidth =
         std::max(TextWidth(window_, ui::kStopButton), TextWidth(window_, ui::kStartButton)) +
-        Scaled(24);
-    const int rangeRow = margin + TextWidth(window_, ui::kRangeFromLabel) + Scaled(6) + field.cx +
-                         Scaled(10) + TextWidth(window_, ui::kRangeToLabel) + Scaled(6) + field.cx +
-                         Scaled(12) + buttonWidth + margin;
+        Scaled(18);
+    const int rangeRow = margin + TextWidth(window_, ui::kRangeFromLabel) + Scaled(5) + field.cx +
+                         Scaled(8) + TextWidth(window_, ui::kRangeToLabel) + Scaled(5) + field.cx +
+                         Scaled(10) + buttonWidth + margin;
     RECT bar{};
     if (toolBar_) GetWindowRect(toolBar_, &bar);
     RECT status{};
@@ -443,17 +443,17 @@ void TfrmMain::Arrange() {
     const int labelY = y + (field.cy - labelHeight) / 2;
     const int fromWidth = TextWidth(window_, ui::kRangeFromLabel);
     MoveWindow(lbFrom_, x, labelY, fromWidth, labelHeight, TRUE);
-    x += fromWidth + Scaled(6);
+    x += fromWidth + Scaled(5);
     reStartIP_->Move(x, y);
-    x += field.cx + Scaled(10);
+    x += field.cx + Scaled(8);
     const int toWidth = TextWidth(window_, ui::kRangeToLabel);
     MoveWindow(lbTo_, x, labelY, toWidth, labelHeight, TRUE);
-    x += toWidth + Scaled(6);
+    x += toWidth + Scaled(5);
     reEndIP_->Move(x, y);
-    x += field.cx + Scaled(12);
+    x += field.cx + Scaled(10);
     const int buttonWidth =
         std::max(TextWidth(window_, ui::kStopButton), TextWidth(window_, ui::kStartButton)) +
-        Scaled(24);
+        Scaled(18);
     // The Stop button takes the Start button's place.
     MoveWindow(bStartScan_, x, y - Scaled(1), buttonWidth, buttonHeight, TRUE);
     MoveWindow(bStopScan_, x, y - Scaled(1), buttonWidth, buttonHeight, TRUE);

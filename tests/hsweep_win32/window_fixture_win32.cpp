@@ -140,6 +140,9 @@ std::string Screenshot(HWND window, const std::string& name) {
     Pump(std::chrono::milliseconds(400));
     RECT place{};
     GetWindowRect(window, &place);
+    // A maximised window's frame lies beyond the screen's edges: only the screen is read.
+    const RECT screenArea{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&place, &place, &screenArea);
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
     HDC screen = GetDC(nullptr);
