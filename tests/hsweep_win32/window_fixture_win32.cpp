@@ -6,6 +6,7 @@
 
 #include "controller_engine_win32.h"
 #include "dialog_frame_win32.h"
+#include "loopback_probes_win32.h"
 #include "options_setting.h"
 #include "window_kit_win32.h"
 
@@ -191,7 +192,7 @@ std::filesystem::path TempFolder() {
 void WindowTest::SetUp() {
     folder_ = TempFolder();
     settingsPath_ = (folder_ / "options.ini").string();
-    probes_ = MakeDefaultNetProbes();
+    probes_ = MakeLoopbackProbes();
 }
 
 void WindowTest::TearDown() {
