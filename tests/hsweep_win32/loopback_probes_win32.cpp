@@ -1,10 +1,13 @@
 #include "loopback_probes_win32.h"
 
-#include <windows.h>
+// Sockets before windows.h, the IP Helper's types before its ICMP functions.
 #include <winsock2.h>
-// The IP Helper headers need the types of the two above first.
-#include <icmpapi.h>
+//
+#include <windows.h>
+//
 #include <iphlpapi.h>
+//
+#include <icmpapi.h>
 
 #include <algorithm>
 #include <cstring>
