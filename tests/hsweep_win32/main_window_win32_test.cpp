@@ -259,7 +259,8 @@ TEST_F(WindowTest, PlacementIsKeptAndTheWindowHasAUsableMinimum) {
     EXPECT_LE(button.right, frame.right);
     Screenshot(window_->Handle(), "hsweep_win32_main_window_minimum");
     ShowWindow(window_->Handle(), SW_MAXIMIZE);
-    Pump(std::chrono::milliseconds(200), window_.get());
+    // The X server follows the new size a moment later.
+    Pump(std::chrono::milliseconds(1500), window_.get());
     Screenshot(window_->Handle(), "hsweep_win32_main_window_maximized");
     SendMessageW(window_->Handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(window_->Closed());
