@@ -72,7 +72,7 @@ void OneAfterTheOther(const std::vector<uint32_t>& addrs, const std::function<bo
 void ReverseLookups(const std::vector<uint32_t>& addrs, size_t in_flight,
                     const std::function<bool()>& stopped,
                     const std::function<void(size_t, const std::string&)>& found, int wake) {
-    if (addrs.empty()) return;
+    if (addrs.empty() || IsWoken(wake)) return;
     auto lookups = std::make_shared<TLookups>(addrs);
     if (!lookups->answered) {
         OneAfterTheOther(addrs, stopped, found, wake);
@@ -94,7 +94,8 @@ void ReverseLookups(const std::vector<uint32_t>& addrs, size_t in_flight,
     size_t reported = 0;
     while (reported < addrs.size() && !stopped()) {
         const WaitOutcome outcome = WaitForObject(lookups->answered, Deadline(kStopCheckMs), wake);
-        if (outcome == WaitOutcome::Woken || outcome == WaitOutcome::Failed) break;
+        // A wake-up that came with an answer still ends the lookups.
+        if (outcome == WaitOutcome::Woken || outcome == WaitOutcome::Failed || IsWoken(wake)) break;
         std::deque<std::pair<size_t, std::string>> batch;
         {
             std::lock_guard lock(lookups->guard);

@@ -1,8 +1,6 @@
 // The scan controller and its threads over a fake network, driven through a test view.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "ini_file.h"
 #include "ip_helpers.h"
 #include "scan_controller.h"
+#include "temp_dir.h"
 
 namespace hsweep {
 namespace {
@@ -29,23 +28,6 @@ using TClock = std::chrono::steady_clock;
 int64_t MillisecondsSince(TClock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(TClock::now() - start).count();
 }
-
-// A folder made for one test, removed with its contents at the end.
-class TScratchFolder {
-  public:
-    TScratchFolder() {
-        char pattern[] = "/tmp/hsweep-controller-test-XXXXXX";
-        if (mkdtemp(pattern)) path_ = pattern;
-    }
-    ~TScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 class TTestView : public TScanView {
   public:
@@ -625,8 +607,8 @@ TEST_F(ControllerTest, ANewStartLeavesTheEarlierScansThreadsNoWayIn) {
 }
 
 TEST_F(ControllerTest, LoadingACustomListReplacesTheRowsAndScansThem) {
-    TScratchFolder folder;
-    const std::string path = folder.Path() + "/lab.lst";
+    TempDir folder;
+    const std::string path = folder.path() + "/lab.lst";
     WriteWholeFile(path, "[IP List]\nCount=2\n1=10.0.0.5\n2=10.0.0.6\n");
     net_->Alive = {A("10.0.0.6")};
     Controller().List().Append("10.0.0.1");

@@ -7,18 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "custom_list_file.h"
 #include "ini_file.h"
 #include "options_setting.h"
+#include "temp_dir.h"
 #include "text_export.h"
 
 namespace hsweep {
@@ -48,9 +48,7 @@ bool IsKind(const std::string& path, mode_t kind) {
 
 class FileSaveTest : public ::testing::Test {
   protected:
-    std::string PathOf(const std::string& name) const {
-        return QDir(dir_.path()).filePath(QString::fromStdString(name)).toStdString();
-    }
+    std::string PathOf(const std::string& name) const { return dir_.path() + "/" + name; }
     // What a save writes, as it lands in a plain file.
     std::string SavedBytes(const TSave& save) const {
         const std::string plain = PathOf("plain");
@@ -59,7 +57,17 @@ class FileSaveTest : public ::testing::Test {
         return ReadWholeFile(plain).value_or("<missing>");
     }
 
-    QTemporaryDir dir_;
+    // The names in a folder, sorted.
+    std::vector<std::string> Entries(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir dir_;
 };
 
 // A named pipe gets the bytes and stays a pipe; a pipe nobody reads is refused at once instead
@@ -107,7 +115,7 @@ TEST_F(FileSaveTest, PipesAndDevicesAreWrittenIntoNotReplaced) {
 // A link to a file saves that file and stays a link; the file keeps its permissions. A link to
 // nothing is refused and creates nothing.
 TEST_F(FileSaveTest, LinksAreFollowedOnPurposeOnly) {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+    ASSERT_TRUE(std::filesystem::create_directory(PathOf("elsewhere")));
     const std::string target = PathOf("elsewhere/file");
     const std::string absent = PathOf("elsewhere/absent");
     ASSERT_EQ(symlink(target.c_str(), PathOf("link").c_str()), 0);
@@ -125,15 +133,12 @@ TEST_F(FileSaveTest, LinksAreFollowedOnPurposeOnly) {
         EXPECT_EQ(seen.st_mode & 07777, 0640u);
         EXPECT_THROW(save.save(PathOf("dangling")), EFileError);
         EXPECT_TRUE(IsKind(PathOf("dangling"), S_IFLNK));
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(absent)));
+        EXPECT_FALSE(std::filesystem::exists(absent));
     }
     // Only what the test made: no temporary file stays behind.
-    EXPECT_EQ(QDir(dir_.path())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              (QStringList{"dangling", "elsewhere", "link", "plain"}));
-    EXPECT_EQ(QDir(dir_.path() + "/elsewhere")
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{"file"});
+    EXPECT_EQ(Entries(dir_.path()),
+              (std::vector<std::string>{"dangling", "elsewhere", "link", "plain"}));
+    EXPECT_EQ(Entries(PathOf("elsewhere")), std::vector<std::string>{"file"});
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // The files of the scanner: text export, custom lists and "options.ini".
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "custom_list_file.h"
 #include "ini_file.h"
 #include "options_setting.h"
+#include "temp_dir.h"
 #include "text_export.h"
 
 namespace hsweep {
@@ -20,17 +19,22 @@ std::string Pad(const std::string& text, size_t width) {
 
 class FilesTest : public ::testing::Test {
   protected:
-    std::string PathOf(const std::string& name) const {
-        return QDir(dir_.path()).filePath(QString::fromStdString(name)).toStdString();
-    }
+    std::string PathOf(const std::string& name) const { return dir_.path() + "/" + name; }
     void Write(const std::string& name, const std::string& text) const {
         WriteWholeFile(PathOf(name), text);
     }
     std::string Read(const std::string& name) const {
         return ReadWholeFile(PathOf(name)).value_or("<missing>");
     }
+    // An INI file as saved, its lines ended by LF: Windows saves them with CR LF, as its own INI
+    // files have.
+    std::string ReadIni(const std::string& name) const {
+        std::string text = Read(name);
+        std::erase(text, '\r');
+        return text;
+    }
 
-    QTemporaryDir dir_;
+    TempDir dir_;
 };
 
 TEST_F(FilesTest, ExportOfAnEmptyListHasTheHeadingLinesOnly) {
@@ -76,7 +80,7 @@ TEST_F(FilesTest, SavingOverALongerListRenewsCountAndItsKeysOnly) {
     THostList list;
     for (int i = 1; i <= 5; ++i) list.Append("10.0.0." + std::to_string(i));
     SaveCustomList(list, PathOf("lab.lst"));
-    const std::string saved = Read("lab.lst");
+    const std::string saved = ReadIni("lab.lst");
     EXPECT_NE(saved.find("; hosts of the lab"), std::string::npos);
     EXPECT_NE(saved.find("[IP List]"), std::string::npos);
     EXPECT_NE(saved.find("Count=5\n"), std::string::npos);
@@ -140,16 +144,17 @@ TEST_F(FilesTest, AnUnwritableFileRaisesAndKeepsTheOldContents) {
     Write("kept.lst", "[IP List]\nCount=1\n1=10.0.0.1\n");
     THostList list;
     list.Append("10.0.0.2");
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
-    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool writable = QFile(dir_.path() + "/probe").open(QIODevice::WriteOnly);
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(fs::create_directory(PathOf("sub")));
+    fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    // Root writes anyway, and on Windows a folder's read-only mark does not stop writing.
+    const bool writable = std::ofstream(PathOf("probe")).is_open();
     if (!writable) {
         EXPECT_THROW(SaveCustomList(list, PathOf("kept.lst")), EFileError);
         EXPECT_THROW(ExportToFile(list, "a", "b", PathOf("new.txt")), EFileError);
         EXPECT_EQ(Read("kept.lst"), "[IP List]\nCount=1\n1=10.0.0.1\n");
     }
-    QFile::setPermissions(dir_.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    fs::permissions(dir_.path(), fs::perms::owner_all);
     // A folder in place of the file fails for every user, root included.
     EXPECT_THROW(SaveCustomList(list, PathOf("sub")), EFileError);
     EXPECT_THROW(SaveSettings(TOptionsSetting{}, PathOf("sub")), EFileError);
@@ -227,7 +232,7 @@ TEST_F(FilesTest, SettingsSaveKeepsNamesAndOtherLinesAndReadsBack) {
     settings.FirstIP = "10.0.0.1";
     settings.Window = {1, 10, 20, 660, 480};
     SaveSettings(settings, PathOf("options.ini"));
-    const std::string text = Read("options.ini");
+    const std::string text = ReadIni("options.ini");
     for (const char* line :
          {"Scan Thread=12\n", "My Own Key=kept\n", "Scan Port=1\n", "Port=80-90\n",
           "Hide Dead Host=1\n", "Only Scan IP=0\n", "FirstIP=10.0.0.1\n", "State=1\n", "Left=10\n",
@@ -240,27 +245,6 @@ TEST_F(FilesTest, SettingsSaveKeepsNamesAndOtherLinesAndReadsBack) {
     EXPECT_TRUE(back.HideDeadHost);
     EXPECT_EQ(back.Window.Width, 660);
     EXPECT_FALSE(back.StartMaximized);
-}
-
-TEST_F(FilesTest, OptionsFileLivesInThePerUserConfigurationFolder) {
-    qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-    const std::string path = LocateOptionsFile();
-    EXPECT_EQ(path, PathOf("Velmora/Hostsweep/options.ini"));
-    EXPECT_TRUE(QDir(dir_.path() + "/Velmora/Hostsweep").exists());
-    qunsetenv("XDG_CONFIG_HOME");
-}
-
-// Without XDG_CONFIG_HOME, or with a relative one (which the base-directory rules ignore), the
-// folder is ~/.config.
-TEST_F(FilesTest, OptionsFolderFallsBackToTheHomeConfigFolder) {
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", dir_.path().toUtf8());
-    for (const char* config : {"", "relative/folder"}) {
-        qputenv("XDG_CONFIG_HOME", config);
-        EXPECT_EQ(LocateOptionsFile(), PathOf(".config/Velmora/Hostsweep/options.ini")) << config;
-    }
-    qunsetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", home);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "host_list.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include "add_new_ip.h"
+#include "heap_use.h"
 #include "ip_helpers.h"
 
 namespace hsweep {
@@ -25,12 +25,6 @@ std::vector<std::string> Addresses(const THostList& list) {
 }
 
 using Texts = std::vector<std::string>;
-
-// Bytes the allocator has handed out, large blocks (mapped on their own) included.
-size_t HeapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 TEST(HostListSort, AddressColumnSortsNumericallyAndTogglesOnTheSecondClick) {
     THostList list;

@@ -3,18 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "ini_file.h"
+#include "temp_dir.h"
 
 namespace hsweep {
 namespace {
 
 TEST(MacVendors, LongestAssignedPrefixWins) {
-    QTemporaryDir folder;
-    const std::string large = (folder.path() + "/oui.csv").toStdString();
-    const std::string medium = (folder.path() + "/mam.csv").toStdString();
-    const std::string small = (folder.path() + "/oui36.csv").toStdString();
+    TempDir folder;
+    const std::string large = folder.path() + "/oui.csv";
+    const std::string medium = folder.path() + "/mam.csv";
+    const std::string small = folder.path() + "/oui36.csv";
     WriteWholeFile(large,
                    "Registry,Assignment,Organization Name,Organization Address\r\n"
                    "MA-L,001A2B,Ayecom Technology Co.,\"No. 25, R&D Road, Hsinchu\"\r\n"
@@ -32,7 +31,7 @@ TEST(MacVendors, LongestAssignedPrefixWins) {
     TMacVendors vendors;
     EXPECT_EQ(vendors.Lookup("00:1a:2b:3c:4d:5e"), "") << "nothing loaded yet";
     for (const auto& path : {large, medium, small}) EXPECT_TRUE(vendors.Load(path));
-    EXPECT_FALSE(vendors.Load((folder.path() + "/absent.csv").toStdString()));
+    EXPECT_FALSE(vendors.Load(folder.path() + "/absent.csv"));
     EXPECT_EQ(vendors.Count(), 6u);
     struct Case {
         const char* mac;
