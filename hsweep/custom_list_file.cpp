@@ -1,6 +1,9 @@
 #include "custom_list_file.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -65,21 +68,35 @@ std::optional<std::vector<std::string>> LoadCustomList(const std::string& path) 
     if (const std::string problem = ScanSizeProblem(count, "the list " + path); !problem.empty()) {
         throw ELimitError(problem);
     }
-    std::vector<std::string> addresses;
-    addresses.reserve(static_cast<size_t>(count));
-    for (uint64_t i = 1; i <= count; ++i) {
-        const std::string key = std::to_string(i);
-        std::string address = ini.Read(kSection, key.c_str()).value_or("0.0.0.0");
+    // Entries that the file leaves out read as 0.0.0.0. One pass over the section's keys: a
+    // large Count with few entries costs no look-up per missing one.
+    std::vector<std::string> addresses(static_cast<size_t>(count), "0.0.0.0");
+    std::vector<uint64_t> present;
+    ini.ForEachKey(kSection, [&](const char* key, const char* value) {
+        uint64_t number = 0;
+        const char* end = key + std::strlen(key);
+        const auto [stop, error] = std::from_chars(key, end, number);
+        // Only the key an entry is written under ("7", not "07" or "+7") names entry 7.
+        if (error != std::errc() || stop != end || number == 0 || number > count ||
+            std::to_string(number) != key) {
+            return;
+        }
+        addresses[static_cast<size_t>(number - 1)] = value;
+        present.push_back(number);
+    });
+    std::sort(present.begin(), present.end());
+    for (const uint64_t number : present) {
+        const std::string& address = addresses[static_cast<size_t>(number - 1)];
         // Every cell of a row is drawn whole and an entry this long is neither an address nor
         // a host name: a damaged file must not make a row that freezes the window.
         if (address.size() > kMaxListEntryLength) {
+            const std::string key = std::to_string(number);
             throw ELimitError("Cannot load " + path + ": line " +
                               std::to_string(LineOfKey(*data, key)) + " (entry " + key + ") is " +
                               std::to_string(address.size()) +
                               " characters long; an address or host name has at most " +
                               std::to_string(kMaxListEntryLength));
         }
-        addresses.push_back(std::move(address));
     }
     return addresses;
 }

@@ -1,4 +1,5 @@
 // The engine's probes on the real network, through the platform probes of net/.
+#include "net/arp_discovery.h"
 #include "net/host_info.h"
 #include "net/icmp_echo.h"
 #include "net/local_address.h"
@@ -22,8 +23,27 @@ class TIcmpEchoProbe : public TEchoProbe {
     std::unique_ptr<net::IcmpEcho> echo_;
 };
 
+class TArpDiscoveryProbe : public TArpProbe {
+  public:
+    explicit TArpDiscoveryProbe(std::unique_ptr<net::ArpDiscovery> arp) : arp_(std::move(arp)) {}
+    bool Covers(uint32_t address) override { return arp_->Covers(address); }
+    bool Ask(uint32_t address) override { return arp_->Ask(address); }
+    std::string Answer(uint32_t address, int timeoutMs) override {
+        return arp_->Answer(address, timeoutMs);
+    }
+    void WakeOn(const TWakeup& stop) override { arp_->WakeOn(WakeDescriptor(&stop)); }
+
+  private:
+    std::unique_ptr<net::ArpDiscovery> arp_;
+};
+
 class TDefaultNetProbes : public TNetProbes {
   public:
+    std::unique_ptr<TArpProbe> OpenArp(std::string* error) override {
+        auto arp = net::ArpDiscovery::Open(error);
+        if (!arp) return nullptr;
+        return std::make_unique<TArpDiscoveryProbe>(std::move(arp));
+    }
     std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) override {
         auto echo = net::IcmpEcho::Open(error);
         if (!echo) return nullptr;

@@ -64,8 +64,11 @@ bool TGetInfoThread::WalkOneRowAtATime(int step) {
         const auto name = GetHostNameOf(probes_, row->Address, stopped, StopWakeup());
         if (!name) return true;
         SetCell(index, row->Address, kHostNameCell, *name);
-        SetCell(index, row->Address, kMacAddressCell,
-                GetMACAddress(probes_, row->Address, macTimeoutMs_, StopWakeup()));
+        // ARP discovery has filled it from the host's own answer already.
+        if (row->Cells[kMacAddressCell].empty()) {
+            SetCell(index, row->Address, kMacAddressCell,
+                    GetMACAddress(probes_, row->Address, macTimeoutMs_, StopWakeup()));
+        }
         run_->Progress += step;
     }
 }
@@ -74,11 +77,14 @@ bool TGetInfoThread::LookUpTogether(int step) {
     struct THost {
         size_t index;
         std::string address;
+        bool hasMac;  // from ARP discovery
     };
     std::vector<THost> hosts;
     const std::vector<THostRow> rows = list_.Rows();
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].Alive) hosts.push_back({i, rows[i].Address});
+        if (rows[i].Alive) {
+            hosts.push_back({i, rows[i].Address, !rows[i].Cells[kMacAddressCell].empty()});
+        }
     }
     // Half of a row's progress step for its name, the other half for its MAC address.
     const int nameStep = step / 2;
@@ -108,6 +114,10 @@ bool TGetInfoThread::LookUpTogether(int step) {
         if (!namesTaken.exchange(true))
             probes_.ReverseLookups(addresses, kNamesInFlight, stopped, StopWakeup(), named);
         for (size_t h = nextMac++; h < hosts.size() && !Stopped(); h = nextMac++) {
+            if (hosts[h].hasMac) {
+                run_->Progress += macStep;
+                continue;
+            }
             SetCell(hosts[h].index, hosts[h].address, kMacAddressCell,
                     GetMACAddress(probes_, hosts[h].address, macTimeoutMs_, StopWakeup()));
             run_->Progress += macStep;

@@ -102,6 +102,7 @@ THostList::TStoredRow THostList::Store(const THostRow& row) {
     stored.Alive = row.Alive;
     stored.Probed = row.Probed;
     stored.Waiting = row.Waiting;
+    stored.ArpOnly = row.ArpOnly;
     return stored;
 }
 
@@ -110,7 +111,7 @@ std::string THostList::AddressText(const TStoredRow& row) const {
 }
 
 THostRow THostList::Load(const TStoredRow& row) const {
-    THostRow loaded{AddressText(row), {}, row.Alive, row.Probed, row.Waiting};
+    THostRow loaded{AddressText(row), {}, row.Alive, row.Probed, row.Waiting, row.ArpOnly};
     for (int cell = 0; cell < kCellCount; ++cell) loaded.Cells[cell] = texts_.Text(row.Cells[cell]);
     return loaded;
 }
@@ -330,15 +331,37 @@ bool THostList::MarkUnansweredInEpoch(const std::string& address, uint64_t epoch
     return true;
 }
 
+std::optional<size_t> THostList::MarkAliveLocked(const std::string& address, bool append) {
+    if (append) AppendLocked(Store(THostRow{address, {}, true, true}));
+    const auto index = FindFirstLocked(address);
+    if (index) {
+        rows_[*index].Alive = rows_[*index].Probed = true;
+        rows_[*index].Waiting = false;
+    }
+    return index;
+}
+
 bool THostList::MarkAliveInEpoch(const std::string& address, bool append, uint64_t epoch) {
     {
         std::lock_guard lock(guard_);
         if (epoch != epoch_) return false;
-        if (append) AppendLocked(Store(THostRow{address, {}, true, true}));
-        const auto index = FindFirstLocked(address);
-        if (index) {
-            rows_[*index].Alive = rows_[*index].Probed = true;
-            rows_[*index].Waiting = false;
+        if (const auto index = MarkAliveLocked(address, append)) rows_[*index].ArpOnly = false;
+    }
+    Notify();
+    return true;
+}
+
+bool THostList::MarkAliveByArpInEpoch(const std::string& address, bool append,
+                                      const std::string& mac, uint64_t epoch) {
+    {
+        std::lock_guard lock(guard_);
+        if (epoch != epoch_) return false;
+        const auto alreadyAlive = FindFirstLocked(address);
+        const bool answeredPing = alreadyAlive && rows_[*alreadyAlive].Alive;
+        if (const auto index = MarkAliveLocked(address, append && !alreadyAlive)) {
+            TStoredRow& row = rows_[*index];
+            if (!answeredPing) row.ArpOnly = true;
+            if (!mac.empty()) texts_.Set(row.Cells[kMacAddressCell], mac);
         }
     }
     Notify();
@@ -418,6 +441,7 @@ void THostList::ResetRows() {
             row.Alive = false;
             row.Probed = false;
             row.Waiting = false;
+            row.ArpOnly = false;
         }
     }
     Notify();

@@ -39,6 +39,8 @@ struct THostRow {
     // The current scan's request to the host is out. A stop that cuts it short leaves the
     // mark: the row was not scanned, and is not dead.
     bool Waiting = false;
+    // Alive through its answer to ARP discovery alone: the host drops ping.
+    bool ArpOnly = false;
 
     bool operator==(const THostRow&) const = default;
 };
@@ -83,6 +85,10 @@ class THostList {
     // What a reply does: appends an alive row with the text first when append is set, then
     // marks the first row of that text alive; both in one step. False when the epoch is over.
     bool MarkAliveInEpoch(const std::string& address, bool append, uint64_t epoch);
+    // The same for a host that answered ARP but not ping: the row is alive, marked as found by
+    // ARP only (unless a ping answer marked it alive already), with mac in its MAC cell.
+    bool MarkAliveByArpInEpoch(const std::string& address, bool append, const std::string& mac,
+                               uint64_t epoch);
     bool SetCellInEpoch(size_t index, int cell, const std::string& text, uint64_t epoch);
     void Append(const std::string& address) { Append(THostRow{address, {}, false}); }
     // Index of the first row whose Address equals the text exactly.
@@ -130,6 +136,7 @@ class THostList {
         bool Numeric = true;
         bool Probed = false;
         bool Waiting = false;
+        bool ArpOnly = false;
     };
     // The texts of rows: numbers below kFirstOwnText stand for fixed texts, the others each
     // belong to exactly one cell or address and are given back when it changes or goes.
@@ -151,6 +158,8 @@ class THostList {
     std::string AddressText(const TStoredRow& row) const;
     void ReleaseRow(const TStoredRow& row);
     void AppendLocked(TStoredRow row);
+    // The first row of address, alive; nullopt when there is none.
+    std::optional<size_t> MarkAliveLocked(const std::string& address, bool append);
     std::optional<size_t> FindFirstLocked(const std::string& address) const;
     void IndexLocked(size_t index) const;
     void RebuildIndexLocked() const;

@@ -97,6 +97,14 @@ std::optional<uint64_t> TIniFile::ReadCount(const char* section, const char* key
     return ReadDecimal<uint64_t>(Read(section, key), /*saturate=*/true);
 }
 
+void TIniFile::ForEachKey(
+    const char* section,
+    const std::function<void(const char* key, const char* value)>& visit) const {
+    if (const CSimpleIniA::TKeyVal* keys = ini_.GetSection(section)) {
+        for (const auto& [entry, value] : *keys) visit(entry.pItem, value);
+    }
+}
+
 bool TIniFile::HasSection(const char* section) const {
     return ini_.GetSection(section) != nullptr;
 }

@@ -8,6 +8,7 @@
 #include <SimpleIni.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,10 @@ class TIniFile {
     // the largest 64-bit value; nullopt when missing or not a number ("-1" is none).
     std::optional<uint64_t> ReadCount(const char* section, const char* key) const;
     bool HasSection(const char* section) const;
+    // Calls visit with each key of the section and its value (as Read gives it), in no
+    // particular order: one pass for a reader of many keys, instead of one look-up per key.
+    void ForEachKey(const char* section,
+                    const std::function<void(const char* key, const char* value)>& visit) const;
     void Write(const char* section, const char* key, const std::string& value);
     void WriteInteger(const char* section, const char* key, int value);
 

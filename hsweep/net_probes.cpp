@@ -7,6 +7,11 @@
 
 namespace hsweep {
 
+std::unique_ptr<TArpProbe> TNetProbes::OpenArp(std::string* error) {
+    *error = "ARP discovery is not available on this system; hosts are found by ping only";
+    return nullptr;
+}
+
 void TNetProbes::ReverseLookups(const std::vector<uint32_t>& addresses, size_t inFlight,
                                 const std::function<bool()>& stopped, const TWakeup* stop,
                                 const std::function<void(size_t, const std::string&)>& found) {

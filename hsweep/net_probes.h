@@ -29,6 +29,24 @@ class TEchoProbe {
     virtual void WakeOn(const TWakeup& stop) { (void)stop; }
 };
 
+// ARP discovery of one sweep, shared by all its ping workers: a host on a directly connected
+// subnet is asked for its hardware address while its echo request is out, so that a host that
+// drops ping is found all the same. Every method may be called from several threads at once.
+class TArpProbe {
+  public:
+    virtual ~TArpProbe() = default;
+    // The address lies on a directly connected subnet (this computer's own addresses too).
+    virtual bool Covers(uint32_t address) = 0;
+    // Sends one ARP request for a covered address; false when none went out (this computer's
+    // own address is not asked: it answers ping).
+    virtual bool Ask(uint32_t address) = 0;
+    // The hardware address that answered an Ask of the same address ("xx:xx:xx:xx:xx:xx"),
+    // waiting at most timeoutMs more; "" when no answer came. Ends that Ask.
+    virtual std::string Answer(uint32_t address, int timeoutMs) = 0;
+    // As TEchoProbe::WakeOn: a stop ends every wait of Answer at once.
+    virtual void WakeOn(const TWakeup& stop) { (void)stop; }
+};
+
 enum class TPortAnswer { Open, Closed, NoAnswer };
 
 struct TAdapterAddress {
@@ -43,6 +61,9 @@ class TNetProbes {
     // The echo facility of one sweep; nullptr and a clear text in *error when none can be
     // opened.
     virtual std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) = 0;
+    // ARP discovery for one sweep; nullptr and a text for the user in *error when the system
+    // does not allow it (the ping sweep goes on without it).
+    virtual std::unique_ptr<TArpProbe> OpenArp(std::string* error);
     // Forward lookup of a host name in a custom list; nullopt when it does not resolve.
     virtual std::optional<uint32_t> ResolveName(const std::string& name, const TWakeup* stop) = 0;
     // Official name of the address, "" when there is none.

@@ -47,6 +47,7 @@ TOptionsSetting LoadSettings(const std::string& path, std::vector<std::string>* 
     ReadBool(ini, "Only Scan IP", settings.OnlyScanIP);
     ReadBool(ini, "Hide Dead Host", settings.HideDeadHost);
     ReadBool(ini, "AutoRefresh", settings.AutoRefresh);
+    ReadBool(ini, "ARP Discovery", settings.ArpDiscovery);
     ReadInt(ini, kOptions, "AutoTime", settings.AutoTime);
     ReadText(ini, "FirstIP", settings.FirstIP);
     ReadText(ini, "EndIP", settings.EndIP);
@@ -85,6 +86,7 @@ void SaveSettings(const TOptionsSetting& settings, const std::string& path) {
     ini.Write(kOptions, "EndIP", settings.EndIP);
     ini.WriteInteger(kOptions, "AutoRefresh", settings.AutoRefresh);
     ini.WriteInteger(kOptions, "AutoTime", settings.AutoTime);
+    ini.WriteInteger(kOptions, "ARP Discovery", settings.ArpDiscovery);
     if (settings.Window.State != 0) ini.WriteInteger(kWindow, "State", settings.Window.State);
     const TWindowPlacement& window = settings.Window;
     for (const auto& [key, value] :

@@ -35,6 +35,8 @@ struct TOptionsSetting {
     int IPTimeout = 2000;   // ms
     int PortTimeout = 100;  // ms
     bool StartMaximized = false;
+    // Hosts on a directly connected subnet are also asked by ARP ("ARP Discovery").
+    bool ArpDiscovery = false;
     TWindowPlacement Window;
     // Not stored in "options.ini": hosts whose name and MAC address are looked up at once, and
     // ports probed at once (1: one after the other, each for the whole PortTimeout).

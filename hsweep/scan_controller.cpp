@@ -13,6 +13,13 @@
 
 namespace hsweep {
 
+std::string ArpNotAskedNote(uint64_t addresses) {
+    return addresses == 1 ? "1 address is not on a directly connected subnet: it was pinged only"
+                          : std::to_string(addresses) +
+                                " addresses are not on a directly connected subnet: they were "
+                                "pinged only";
+}
+
 TScanController::TScanController(TScanView& view, TOptionsSetting& settings, TNetProbes& probes)
     : view_(view), settings_(settings), probes_(probes) {}
 
@@ -116,8 +123,9 @@ void TScanController::StartWorkers(uint64_t units) {
         return;
     }
     if (run->StopWakeup) echo->WakeOn(*run->StopWakeup);
+    const std::shared_ptr<TArpProbe> arp = OpenArp();
     for (uint64_t i = 0; i < wanted; ++i) {
-        auto worker = std::make_shared<Tmy_scan_ping>(run, echo, list_, probes_);
+        auto worker = std::make_shared<Tmy_scan_ping>(run, echo, arp, list_, probes_);
         try {
             threads_.Start([this, run, worker] {
                 worker->Execute();
@@ -136,8 +144,24 @@ void TScanController::StartWorkers(uint64_t units) {
     view_.SetProgress(0);
 }
 
+std::shared_ptr<TArpProbe> TScanController::OpenArp() {
+    if (!settings_.ArpDiscovery) return nullptr;
+    std::string error;
+    std::shared_ptr<TArpProbe> arp = probes_.OpenArp(&error);
+    if (!arp) {
+        // Without ARP the sweep still finds every host that answers ping.
+        view_.ShowWarning(error);
+        return nullptr;
+    }
+    if (run_->StopWakeup) arp->WakeOn(*run_->StopWakeup);
+    return arp;
+}
+
 void TScanController::WorkerDone(const std::shared_ptr<TScanRun>& run) {
     if (--run->ActiveWorkers > 0 || !IsCurrent(run)) return;
+    if (const uint64_t notAsked = run->NotAskedByArp; notAsked > 0) {
+        view_.ShowNote(ArpNotAskedNote(notAsked));
+    }
     SetProgress(kProgressMax);
     if (list_.Count() == 0 || !progressShown_) {
         ScanFinished();

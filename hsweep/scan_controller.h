@@ -25,6 +25,9 @@ namespace hsweep {
 inline constexpr const char* kStartCaption = "Start Scanning";
 inline constexpr const char* kStopCaption = "Stop Scanning";
 
+// The one note of a sweep with ARP discovery about the addresses it could not ask.
+std::string ArpNotAskedNote(uint64_t addresses);
+
 class TScanController {
   public:
     // The view, settings and probes must outlive the controller.
@@ -66,6 +69,8 @@ class TScanController {
   private:
     bool PrepareScan();
     void StartWorkers(uint64_t units);
+    // The sweep's ARP discovery when the settings ask for it and the system allows it.
+    std::shared_ptr<TArpProbe> OpenArp();
     void WorkerDone(const std::shared_ptr<TScanRun>& run);
     void StartInfoPhase();
     // Starts the thread of a phase; when the system refuses one, says so and finishes the scan.

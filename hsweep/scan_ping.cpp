@@ -5,8 +5,12 @@
 namespace hsweep {
 
 Tmy_scan_ping::Tmy_scan_ping(std::shared_ptr<TScanRun> run, std::shared_ptr<TEchoProbe> echo,
-                             THostList& list, TNetProbes& probes)
-    : run_(std::move(run)), echo_(std::move(echo)), list_(list), probes_(probes) {}
+                             std::shared_ptr<TArpProbe> arp, THostList& list, TNetProbes& probes)
+    : run_(std::move(run)),
+      echo_(std::move(echo)),
+      arp_(std::move(arp)),
+      list_(list),
+      probes_(probes) {}
 
 void Tmy_scan_ping::Execute() {
     std::string text;
@@ -31,6 +35,7 @@ void Tmy_scan_ping::Execute() {
         }
     }
     echo_.reset();
+    arp_.reset();
 }
 
 bool Tmy_scan_ping::AddressFor(uint64_t offset, std::string& text, uint32_t& number) {
@@ -55,12 +60,32 @@ bool Tmy_scan_ping::AddressFor(uint64_t offset, std::string& text, uint32_t& num
 bool Tmy_scan_ping::Ping(const std::string& text, std::optional<uint32_t> address) {
     if (!address) address = probes_.ResolveName(text, run_->StopWakeup.get());
     if (!address) return run_->Scanning;  // a name that does not resolve sends nothing
+    // The ARP answer is awaited during the echo request's time-out, so ARP discovery makes
+    // the sweep no longer.
+    const bool askedArp = AskArp(*address);
     if (echo_->Ping(*address, run_->IPTimeout)) {
+        if (askedArp) arp_->Answer(*address, 0);
         MarkAlive(text);
         return false;
     }
+    if (askedArp) {
+        if (const std::string mac = arp_->Answer(*address, 0); !mac.empty()) {
+            list_.MarkAliveByArpInEpoch(text, !run_->ShowDeadRows && !run_->CustomList, mac,
+                                        run_->ListEpoch);
+            return false;
+        }
+    }
     // A stop wakes the wait before its time-out: the host was not asked long enough.
     return run_->Scanning;
+}
+
+bool Tmy_scan_ping::AskArp(uint32_t address) {
+    if (!arp_) return false;
+    if (!arp_->Covers(address)) {
+        ++run_->NotAskedByArp;
+        return false;
+    }
+    return arp_->Ask(address);
 }
 
 void Tmy_scan_ping::MarkAlive(const std::string& text) {

@@ -19,6 +19,8 @@ struct TScanRun {
     std::atomic<bool> PortStop{false};    // stop request for the port phase
     std::atomic<uint64_t> NextOffset{0};  // claim counter of the ping workers
     std::atomic<int> Progress{0};         // 0..10000, not clamped
+    // Addresses that ARP discovery could not ask (not on a directly connected subnet).
+    std::atomic<uint64_t> NotAskedByArp{0};
 
     // Fixed before the workers start.
     uint32_t RangeFirst = 0;

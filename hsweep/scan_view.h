@@ -27,6 +27,11 @@ class TScanView {
     // An error the user must see (a range that is not an address, no ping permission, ...).
     virtual void ShowError(const std::string& message) = 0;
 
+    // A problem the user must see that does not end the scan (ARP discovery not allowed).
+    virtual void ShowWarning(const std::string& /*message*/) {}
+    // A remark about the scan, said once (addresses that ARP discovery could not ask).
+    virtual void ShowNote(const std::string& /*text*/) {}
+
     virtual void RestoreWindow() {}
     // The File menu's "&Start Scanning" item: its caption and image.
     virtual void SetStartMenuItem(const std::string& /*caption*/, int /*image*/) {}

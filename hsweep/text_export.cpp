@@ -63,7 +63,9 @@ std::string ExportHeaderLine(size_t width) {
 }
 
 std::string ExportRowLine(const THostRow& row, size_t width) {
-    std::string line = Field(row.Alive ? "alive" : "-", width) + Field(row.Address, width);
+    // A host found by ARP discovery alone says so: it drops ping.
+    const char* status = !row.Alive ? "-" : row.ArpOnly ? "alive-arp" : "alive";
+    std::string line = Field(status, width) + Field(row.Address, width);
     for (const auto& cell : row.Cells) line += Field(cell, width);
     return line;
 }

@@ -95,6 +95,8 @@ struct TParser {
             options.OnlyIp = name == "--only-ip";
         } else if (name == "--hide-dead" || name == "--no-hide-dead") {
             options.HideDead = name == "--hide-dead";
+        } else if (name == "--arp" || name == "--no-arp") {
+            options.Arp = name == "--arp";
         } else if (name == "--no-ports") {
             options.ScanPorts = false;
         } else if (name == "--alive" || name == "-a") {
@@ -136,6 +138,7 @@ void TCliOptions::ApplyTo(TOptionsSetting& settings) const {
     if (ScanPorts) settings.ScanPort = *ScanPorts;
     if (OnlyIp) settings.OnlyScanIP = *OnlyIp;
     if (HideDead) settings.HideDeadHost = *HideDead;
+    if (Arp) settings.ArpDiscovery = *Arp;
     settings.InfoWorkers = InfoWorkers;
     settings.PortWorkers = PortWorkers;
 }
@@ -228,6 +231,13 @@ Options (defaults in brackets: the built-in ones, which "options.ini" may change
                        looked up one after the other, name then MAC address
   --only-ip            no host names or MAC addresses ["Only Scan IP", off]
   --no-only-ip         look them up even when "options.ini" says "Only Scan IP"
+  --arp                also find hosts on a directly connected subnet that answer ARP
+                       but drop ping: each such address is asked by one ARP request
+                       while its echo request is out (no longer sweep); they are alive,
+                       with the MAC address of the answer, marked "alive-arp"; other
+                       addresses are pinged only (said once); needs cap_net_raw or root,
+                       else a warning and a ping sweep ["ARP Discovery", off]
+  --no-arp             no ARP discovery, even when "options.ini" turns it on
   --hide-dead          leave hosts that did not answer out of the results ["Hide Dead Host",
                        off]
   --no-hide-dead       keep them even when "options.ini" says "Hide Dead Host"
@@ -236,14 +246,17 @@ Options (defaults in brackets: the built-in ones, which "options.ini" may change
   --export FILE        also write the results as a fixed-width text table to FILE
   --save-list FILE     also save the addresses of the result rows as a custom list
   --csv                print the results as CSV:
-                         ip,alive,workgroup_name,host_name,user,mac_address,port,vendor
+                         ip,alive,workgroup_name,host_name,user,mac_address,port,vendor,
+                         mark
+                       (alive 1 or 0; mark "alive", "alive-arp" for a host found by ARP
+                       alone, "dead" or "not-scanned")
   --json               print the results as one JSON object:
                          {"start":"10.0.0.1","end":"10.0.0.9","list":null,
                           "stopped":false,"elapsed_ms":1234,"count":9,"alive":2,
                           "rows":[{"ip":"10.0.0.1","alive":true,"workgroup_name":"N/A",
                                    "host_name":"gw","user":"N/A",
                                    "mac_address":"00:1a:2b:3c:4d:5e","port":"22,80",
-                                   "vendor":"Example Networks"}]}
+                                   "vendor":"Example Networks","mark":"alive"}]}
   --oui FILE           read MAC vendors from FILE (CSV as the IEEE registry publishes it)
                        [/usr/share/ieee-data/oui.csv, mam.csv and oui36.csv when installed;
                        without them "vendor" is empty]

@@ -41,6 +41,7 @@ struct TCliOptions {
     std::optional<int> PortTimeout;
     std::optional<bool> OnlyIp;
     std::optional<bool> HideDead;
+    std::optional<bool> Arp;
     int InfoWorkers = kDefaultInfoWorkers;
     int PortWorkers = kDefaultPortWorkers;
 

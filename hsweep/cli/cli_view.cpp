@@ -52,6 +52,18 @@ void TCliView::ShowError(const std::string& message) {
     Finish(message);
 }
 
+void TCliView::ShowWarning(const std::string& message) {
+    ClearBar();
+    std::fprintf(stderr, "hsweep-cli: warning: %s\n", VisibleText(message).c_str());
+    std::fflush(stderr);
+}
+
+void TCliView::ShowNote(const std::string& text) {
+    ClearBar();
+    std::fprintf(stderr, "hsweep-cli: %s\n", VisibleText(text).c_str());
+    std::fflush(stderr);
+}
+
 void TCliView::ScanEnded() {
     Finish({});
 }

@@ -29,6 +29,9 @@ class TCliView : public TScanView {
     TRangeTexts ReadRange() override { return range_; }
     bool IsCustomList() override { return customList_; }
     void ShowError(const std::string& message) override;
+    // Both are printed on standard error at once; the scan goes on.
+    void ShowWarning(const std::string& message) override;
+    void ShowNote(const std::string& text) override;
     void ScanEnded() override;
 
     void DrawBar();

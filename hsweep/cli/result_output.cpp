@@ -44,6 +44,13 @@ std::string CsvField(const std::string& raw) {
     return quoted + "\"";
 }
 
+// How the scan left the row: found by ping, by ARP discovery alone, asked without an answer, or
+// not asked (a stop came first).
+const char* RowMark(const THostRow& row) {
+    if (row.Alive) return row.ArpOnly ? "alive-arp" : "alive";
+    return row.Probed ? "dead" : "not-scanned";
+}
+
 std::string WithoutTrailingBlanks(std::string line) {
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
@@ -106,8 +113,8 @@ bool WriteResults(std::FILE* out, TOutputFormat format, bool aliveOnly, const TH
                     line +=
                         ",\"" + std::string(kCellKeys[cell]) + "\":" + JsonString(row.Cells[cell]);
                 }
-                line +=
-                    ",\"vendor\":" + JsonString(vendors.Lookup(row.Cells[kMacAddressCell])) + "}";
+                line += ",\"vendor\":" + JsonString(vendors.Lookup(row.Cells[kMacAddressCell])) +
+                        ",\"mark\":\"" + RowMark(row) + "\"}";
                 writer += line;
             });
             writer += "]}\n";
@@ -116,11 +123,12 @@ bool WriteResults(std::FILE* out, TOutputFormat format, bool aliveOnly, const TH
         case TOutputFormat::Csv: {
             std::string header = "ip,alive";
             for (const char* key : kCellKeys) header += std::string(",") + key;
-            writer += header + ",vendor\n";
+            writer += header + ",vendor,mark\n";
             forEachPrinted([&](const THostRow& row) {
                 std::string line = CsvField(row.Address) + (row.Alive ? ",1" : ",0");
                 for (const auto& cell : row.Cells) line += "," + CsvField(cell);
-                writer += line + "," + CsvField(vendors.Lookup(row.Cells[kMacAddressCell])) + "\n";
+                writer += line + "," + CsvField(vendors.Lookup(row.Cells[kMacAddressCell])) + "," +
+                          RowMark(row) + "\n";
             });
             break;
         }
@@ -136,6 +144,7 @@ bool WriteResults(std::FILE* out, TOutputFormat format, bool aliveOnly, const TH
                 writer += WithoutTrailingBlanks(ExportHeaderLine(width)) + "\n";
                 forEachPrinted([&](const THostRow& row) {
                     THostRow shown{VisibleText(row.Address), {}, row.Alive};
+                    shown.ArpOnly = row.ArpOnly;
                     for (int cell = 0; cell < kCellCount; ++cell) {
                         shown.Cells[cell] = VisibleText(row.Cells[cell]);
                     }

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int kBatchMs = 50;
 
-// A filled dot; a hollow one when fill is transparent.
-QIcon Dot(const QColor& colour, const QColor& fill) {
+// A filled dot; a hollow one when fill is transparent; with a centre of its own unless that is
+// transparent.
+QIcon Dot(const QColor& colour, const QColor& fill, const QColor& centre = Qt::transparent) {
     QPixmap pixmap(12, 12);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -20,6 +21,11 @@ QIcon Dot(const QColor& colour, const QColor& fill) {
     painter.setPen(colour.darker(150));
     painter.setBrush(fill);
     painter.drawEllipse(1, 1, 10, 10);
+    if (centre != Qt::transparent) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(centre);
+        painter.drawEllipse(4, 4, 4, 4);
+    }
     return QIcon(pixmap);
 }
 
@@ -34,6 +40,8 @@ THostListModel::THostListModel(THostList& list, ui::TScanPresenter& presenter, Q
       list_(list),
       presenter_(presenter),
       alive_(Dot(QColor(40, 170, 60))),
+      // Alive, found by ARP alone: the alive dot with a white centre (its tool tip says "ARP").
+      aliveArp_(Dot(QColor(40, 170, 60), QColor(40, 170, 60), Qt::white)),
       dead_(Dot(QColor(200, 60, 50))),
       waiting_(Dot(QColor(220, 160, 30), QColor(250, 215, 120))),
       notScanned_(Dot(QColor(150, 150, 150), Qt::transparent)) {
@@ -148,6 +156,8 @@ QVariant THostListModel::data(const QModelIndex& index, int role) const {
             switch (presenter_.Mark(*row)) {
                 case ui::TRowMark::Alive:
                     return alive_;
+                case ui::TRowMark::AliveArp:
+                    return aliveArp_;
                 case ui::TRowMark::Dead:
                     return dead_;
                 case ui::TRowMark::Waiting:

@@ -58,7 +58,7 @@ class THostListModel : public QAbstractTableModel {
     QTimer batch_;
     TControllerMailbox mailbox_;
     TMailboxPump pump_{mailbox_};
-    QIcon alive_, dead_, waiting_, notScanned_;
+    QIcon alive_, aliveArp_, dead_, waiting_, notScanned_;
     // The last row read: painting asks for every column of a row in turn.
     mutable std::optional<THostRow> cached_;
     mutable int cachedIndex_ = -1;

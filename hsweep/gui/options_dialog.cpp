@@ -66,6 +66,10 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
     grid->addWidget(cbAutoRefresh_, 4, 0);
     grid->addWidget(seAutoTime_, 4, 1);
     grid->addWidget(new QLabel(ui::kMinutesUnit, scan), 4, 2);
+    cbArpDiscovery_ = CheckField("cbArpDiscovery", ui::kArpDiscoveryBox, scan);
+    cbArpDiscovery_->setToolTip(ui::kArpDiscoveryHint);
+    cbArpDiscovery_->setWhatsThis(ui::kArpDiscoveryHint);
+    grid->addWidget(cbArpDiscovery_, 5, 0, 1, 4);
     // Resized, the fields stay beside their labels; the room goes to the right and below.
     grid->setColumnStretch(3, 1);
 
@@ -114,7 +118,7 @@ TfrmOptions::TfrmOptions(TOptionsSetting& settings, std::string settingsPath, QW
             [this] { OpenProductPage(this, PortDetailsAddress()); });
 
     Fill(settings_);
-    resize(336, 318);
+    resize(336, 342);
 }
 
 void TfrmOptions::Fill(const TOptionsSetting& values) {
@@ -126,6 +130,7 @@ void TfrmOptions::Fill(const TOptionsSetting& values) {
     cbAutoRefresh_->setChecked(values.AutoRefresh);
     seAutoTime_->setValue(values.AutoTime);
     cbScanPort_->setChecked(values.ScanPort);
+    cbArpDiscovery_->setChecked(values.ArpDiscovery);
     ePort_->setText(QString::fromStdString(values.PortList));
 }
 
@@ -152,6 +157,7 @@ void TfrmOptions::Ok() {
     settings_.AutoRefresh = cbAutoRefresh_->isChecked();
     settings_.AutoTime = seAutoTime_->value();
     settings_.ScanPort = cbScanPort_->isChecked();
+    settings_.ArpDiscovery = cbArpDiscovery_->isChecked();
     settings_.PortList = ePort_->text().toStdString();
     try {
         SaveSettings(settings_, settingsPath_);

@@ -33,6 +33,7 @@ class TfrmOptions : public QDialog {
     QCheckBox* cbShowDeadHost_;
     QCheckBox* cbAutoRefresh_;
     QSpinBox* seAutoTime_;
+    QCheckBox* cbArpDiscovery_;
     QCheckBox* cbScanPort_;
     QLineEdit* ePort_;
 };

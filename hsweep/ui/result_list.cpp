@@ -17,7 +17,7 @@ const std::array<TColumnInfo, kColumnCount>& Columns() {
 }
 
 TRowMark MarkOf(const THostRow& row, bool scanRunning) {
-    if (row.Alive) return TRowMark::Alive;
+    if (row.Alive) return row.ArpOnly ? TRowMark::AliveArp : TRowMark::Alive;
     if (row.Probed) return TRowMark::Dead;
     if (row.Waiting && scanRunning) return TRowMark::Waiting;
     return TRowMark::NotScanned;
@@ -27,6 +27,8 @@ const char* MarkText(TRowMark mark) {
     switch (mark) {
         case TRowMark::Alive:
             return "alive";
+        case TRowMark::AliveArp:
+            return "alive (ARP)";
         case TRowMark::Dead:
             return "-";
         case TRowMark::Waiting:

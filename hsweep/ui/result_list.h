@@ -24,10 +24,11 @@ enum class TRowMark {
     Waiting,     // the request is out
     Dead,        // asked, and no answer within the time-out
     Alive,       // answered
+    AliveArp,    // answered ARP discovery but not ping
 };
 // scanRunning: a scan is running; rows whose request a stop cut short are not scanned.
 TRowMark MarkOf(const THostRow& row, bool scanRunning);
-// "alive", "waiting", "-" (the export's word for a dead host) or "not scanned".
+// "alive", "alive (ARP)", "waiting", "-" (the export's word for a dead host) or "not scanned".
 const char* MarkText(TRowMark mark);
 
 // Hide Dead Hosts over a custom list: the user's entries stay in the list and only the view

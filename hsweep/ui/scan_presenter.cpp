@@ -73,7 +73,8 @@ void TScanPresenter::UpdateCommands(bool rowSelected) {
 void TScanPresenter::ShowFinished() {
     status_ = kScanFinished;
     view_.SetStatus(status_);
-    view_.SetStatusDetail(AnsweredText(engine_ ? engine_->List().CountAlive() : 0));
+    const std::string answered = AnsweredText(engine_ ? engine_->List().CountAlive() : 0);
+    view_.SetStatusDetail(note_.empty() ? answered : answered + "; " + note_);
 }
 
 // --- TScanView ---
@@ -101,6 +102,7 @@ void TScanPresenter::SetProgress(int position) {
 
 void TScanPresenter::ShowRunning(bool running) {
     const bool changed = running != running_;
+    if (running && !running_) note_.clear();
     running_ = running;
     view_.ShowRunning(running);
     if (!running) {
@@ -124,6 +126,15 @@ bool TScanPresenter::IsCustomList() {
 
 void TScanPresenter::ShowError(const std::string& message) {
     view_.ShowError(message);
+}
+
+void TScanPresenter::ShowWarning(const std::string& message) {
+    view_.ShowError(message);
+}
+
+void TScanPresenter::ShowNote(const std::string& text) {
+    note_ = text;
+    view_.SetStatusDetail(text);
 }
 
 void TScanPresenter::RestoreWindow() {

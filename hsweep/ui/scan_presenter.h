@@ -88,6 +88,10 @@ class TScanPresenter : public TScanView {
     TRangeTexts ReadRange() override;
     bool IsCustomList() override;
     void ShowError(const std::string& message) override;
+    // A message box, as an error; the scan goes on.
+    void ShowWarning(const std::string& message) override;
+    // Panel 1 shows it at once and, after the answered count, once the scan has finished.
+    void ShowNote(const std::string& text) override;
     void RestoreWindow() override;
     // The engine's caption for the menu item is not used: the toggle follows ShowRunning.
     void SetStartMenuItem(const std::string& caption, int image) override;
@@ -107,6 +111,7 @@ class TScanPresenter : public TScanView {
     bool progressShown_ = false;
     bool rowSelected_ = false;
     std::string status_;
+    std::string note_;  // of the running or last scan
 };
 
 }  // namespace hsweep::ui

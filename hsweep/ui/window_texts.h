@@ -56,6 +56,13 @@ inline constexpr const char* kOnlyScanIPBox = "Only scan IP address";
 inline constexpr const char* kShowDeadHostBox = "Display dead hosts";
 inline constexpr const char* kAutoRefreshBox = "Auto refresh to scan";
 inline constexpr const char* kScanPortBox = "Scan port";
+inline constexpr const char* kArpDiscoveryBox = "Also find hosts that answer ARP (local network)";
+// The box's hint: what the option does and what it needs.
+inline constexpr const char* kArpDiscoveryHint =
+    "Hosts on a directly connected subnet are also asked by ARP while their ping is out, so "
+    "that machines that drop ping are found; they are marked alive (ARP) and get the MAC "
+    "address of their answer. Other addresses are pinged only. Needs the capability "
+    "cap_net_raw (or running as root).";
 
 // File choosers: titles and filters ("Text (*.ext)").
 inline constexpr const char* kExportTitle = "Save as Text";

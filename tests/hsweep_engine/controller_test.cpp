@@ -35,6 +35,8 @@ class TTestView : public TScanView {
     bool Custom = false;
     Texts Statuses;
     Texts Errors;
+    Texts Warnings;
+    Texts Notes;
     std::vector<int> Positions;
     bool Running = false;
     bool ProgressShown = false;
@@ -53,6 +55,8 @@ class TTestView : public TScanView {
     TRangeTexts ReadRange() override { return Range; }
     bool IsCustomList() override { return Custom; }
     void ShowError(const std::string& message) override { Errors.push_back(message); }
+    void ShowWarning(const std::string& message) override { Warnings.push_back(message); }
+    void ShowNote(const std::string& text) override { Notes.push_back(text); }
     void SetStartMenuItem(const std::string& caption, int) override { MenuCaption = caption; }
     void SetCustomList(bool checked) override { Custom = checked; }
     void ShowHideDeadHosts(bool on) override { HideControl = on; }
@@ -586,6 +590,56 @@ TEST_F(ControllerTest, MissingPingPermissionIsReported) {
     EXPECT_TRUE(view_.Errors.empty());
     EXPECT_EQ(net_->Pinged().size(), 9u);
     EXPECT_EQ(AliveAddresses(), (Texts{"10.0.0.4"}));
+}
+
+// With ARP discovery on, a host on the adapter's subnet that answers ARP but not ping is alive,
+// marked so, with the MAC of its answer (no lookup of its own); addresses off the subnet are
+// pinged only and counted in one note. Off, or refused by the system, the hosts that drop ping
+// stay dead; a refusal is a warning and the sweep goes on.
+TEST_F(ControllerTest, ArpDiscoveryFindsHostsThatDropPing) {
+    struct Case {
+        bool on;
+        std::string refusal;
+        Texts alive;
+        Texts arpOnly;
+        Texts warnings;
+        Texts notes;
+    };
+    const Case cases[] = {
+        {true,
+         "",
+         {"10.0.0.2", "10.0.0.3"},
+         {"10.0.0.3"},
+         {},
+         {"2 addresses are not on a directly connected subnet: they were pinged only"}},
+        {false, "", {"10.0.0.2"}, {}, {}, {}},
+        {true, "no capability", {"10.0.0.2"}, {}, {"no capability"}, {}},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        settings_.ArpDiscovery = c.on;
+        settings_.OnlyScanIP = false;
+        net_->Adapters = {{A("10.0.0.1"), 0xFFFFFF00u, "eth0"}};
+        net_->Alive = {A("10.0.0.2")};
+        net_->ArpAnswers = {{A("10.0.0.2"), "02:00:00:00:00:02"},
+                            {A("10.0.0.3"), "02:00:00:00:00:03"}};
+        net_->Macs = {{A("10.0.0.2"), "02:00:00:00:00:02"}};
+        net_->ArpRefusal = c.refusal;
+        Scan("10.0.0.1", "10.0.1.2");
+        SCOPED_TRACE(c.on ? c.refusal : "off");
+        EXPECT_EQ(AliveAddresses(), c.alive);
+        Texts arpOnly;
+        for (const auto& row : controller_->List().Rows()) {
+            if (row.ArpOnly) arpOnly.push_back(row.Address);
+            if (row.Alive) {
+                EXPECT_EQ(row.Cells[kMacAddressCell], net_->ArpAnswers[A(row.Address.c_str())]);
+            }
+        }
+        EXPECT_EQ(arpOnly, c.arpOnly);
+        EXPECT_EQ(view_.Warnings, c.warnings);
+        EXPECT_EQ(view_.Notes, c.notes);
+        EXPECT_TRUE(view_.Errors.empty());
+    }
 }
 
 TEST_F(ControllerTest, ANewStartLeavesTheEarlierScansThreadsNoWayIn) {

@@ -39,7 +39,33 @@ class TFakeEcho : public TEchoProbe {
     TFakeNetwork& network_;
 };
 
+class TFakeArp : public TArpProbe {
+  public:
+    explicit TFakeArp(TFakeNetwork& network) : network_(network) {}
+    bool Covers(uint32_t address) override {
+        const auto& adapters = network_.Adapters;
+        return !adapters.empty() &&
+               (address & adapters[0].Mask) == (adapters[0].Address & adapters[0].Mask);
+    }
+    bool Ask(uint32_t) override { return true; }
+    std::string Answer(uint32_t address, int) override {
+        const auto found = network_.ArpAnswers.find(address);
+        return found == network_.ArpAnswers.end() ? "" : found->second;
+    }
+
+  private:
+    TFakeNetwork& network_;
+};
+
 }  // namespace
+
+std::unique_ptr<TArpProbe> TFakeNetwork::OpenArp(std::string* error) {
+    if (!ArpRefusal.empty()) {
+        *error = ArpRefusal;
+        return nullptr;
+    }
+    return std::make_unique<TFakeArp>(*this);
+}
 
 bool TFakeNetwork::Ping(uint32_t address) {
     {

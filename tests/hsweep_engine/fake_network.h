@@ -39,6 +39,10 @@ class TFakeNetwork : public TNetProbes {
     std::set<std::pair<uint32_t, uint16_t>> OpenPorts;
     int EchoLimit = -1;  // echo facilities that can be opened; -1: any number
     std::vector<TAdapterAddress> Adapters;
+    // ARP discovery: the subnet it covers (Adapters' first address and mask), the hosts that
+    // answer it with their MAC, and the error when it may not be opened ("" opens it).
+    std::map<uint32_t, std::string> ArpAnswers;
+    std::string ArpRefusal;
 
     TGate PingGate;
     TGate LookupGate;
@@ -53,6 +57,7 @@ class TFakeNetwork : public TNetProbes {
     int MostProbesAtOnce() const;
 
     std::unique_ptr<TEchoProbe> OpenEcho(std::string* error) override;
+    std::unique_ptr<TArpProbe> OpenArp(std::string* error) override;
     std::optional<uint32_t> ResolveName(const std::string& name, const TWakeup* stop) override;
     std::string ReverseLookup(uint32_t address, const TWakeup* stop) override;
     std::string MacAddress(uint32_t address, int timeoutMs, const TWakeup* stop) override;

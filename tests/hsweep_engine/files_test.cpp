@@ -96,6 +96,10 @@ TEST_F(FilesTest, LoadingAListFillsMissingKeysAndRefusesWhatCannotBeLoaded) {
     Write("gaps.lst", "[IP List]\nCount=3\n1=10.0.0.1\n3=printer\n");
     EXPECT_EQ(LoadCustomList(PathOf("gaps.lst")),
               (std::vector<std::string>{"10.0.0.1", "0.0.0.0", "printer"}));
+    // Only the key an entry is saved under names it; a key set twice keeps its last value.
+    Write("keys.lst", "[IP List]\nCount=3\n02=x\n+3=y\n4=z\n0=w\n1=a\n1=b\n");
+    EXPECT_EQ(LoadCustomList(PathOf("keys.lst")),
+              (std::vector<std::string>{"b", "0.0.0.0", "0.0.0.0"}));
     for (const char* nothing : {"[IP List]\n1=10.0.0.1\n", "[Other]\nCount=2\n",
                                 "[IP List]\nCount=two\n1=10.0.0.1\n", "\x01\x02garbage\xff\n"}) {
         Write("nothing.lst", nothing);
@@ -171,6 +175,19 @@ TEST_F(FilesTest, SettingsDefaultWithoutAFile) {
     EXPECT_EQ(settings.FirstIP, "0.0.0.0");
     EXPECT_EQ(settings.AutoTime, 1);
     EXPECT_FALSE(settings.StartMaximized);
+    EXPECT_FALSE(settings.ArpDiscovery);
+}
+
+// ARP discovery is off in a file written before it existed, and kept by a save.
+TEST_F(FilesTest, ArpDiscoveryIsStoredAndOffUnlessSaid) {
+    Write("options.ini", "[Options]\nScan Thread=12\n");
+    TOptionsSetting settings = LoadSettings(PathOf("options.ini"));
+    EXPECT_FALSE(settings.ArpDiscovery);
+    settings.ArpDiscovery = true;
+    SaveSettings(settings, PathOf("options.ini"));
+    EXPECT_TRUE(LoadSettings(PathOf("options.ini")).ArpDiscovery);
+    Write("options.ini", "[Options]\nARP Discovery=0\n");
+    EXPECT_FALSE(LoadSettings(PathOf("options.ini")).ArpDiscovery);
 }
 
 TEST_F(FilesTest, SettingsValuesAreReadAsTheWindowReadsThem) {

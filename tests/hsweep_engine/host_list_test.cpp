@@ -198,6 +198,36 @@ TEST(HostList, RepliesMarkTheFirstRowOrAppendAliveRows) {
     EXPECT_EQ(*list.Row(1001), Row("192.168.0.1", "", "", true));
 }
 
+// A host that answered ARP alone is alive, marked so, with the MAC of its answer; a ping
+// answer of the same scan wins over the mark. The mark survives copies and goes with a reset.
+TEST(HostList, HostsFoundByArpAloneAreMarked) {
+    THostList list;
+    const uint64_t epoch = list.NewEpoch();
+    for (const char* address : {"10.0.0.1", "10.0.0.2"}) {
+        list.AppendAddressInEpoch(IPStrToNum(address), epoch);
+    }
+    EXPECT_TRUE(list.MarkAliveByArpInEpoch("10.0.0.1", false, "02:00:00:00:00:01", epoch));
+    EXPECT_TRUE(list.MarkAliveInEpoch("10.0.0.2", false, epoch));
+    EXPECT_TRUE(list.MarkAliveByArpInEpoch("10.0.0.2", false, "02:00:00:00:00:02", epoch));
+    EXPECT_TRUE(list.MarkAliveByArpInEpoch("10.0.0.3", true, "02:00:00:00:00:03", epoch));
+    EXPECT_FALSE(list.MarkAliveByArpInEpoch("10.0.0.1", false, "stale", epoch - 1));
+    const auto arpRow = [](const char* address, const char* mac, bool arpOnly) {
+        THostRow row{address, {}, true, true, false, arpOnly};
+        row.Cells[kMacAddressCell] = mac;
+        return row;
+    };
+    const std::vector<THostRow> expected = {arpRow("10.0.0.1", "02:00:00:00:00:01", true),
+                                            arpRow("10.0.0.2", "02:00:00:00:00:02", false),
+                                            arpRow("10.0.0.3", "02:00:00:00:00:03", true)};
+    EXPECT_EQ(list.Rows(), expected);
+    THostList copy;
+    copy.CopyFrom(list);
+    EXPECT_EQ(copy.Rows(), expected);
+    list.ResetRows();
+    EXPECT_FALSE(list.Row(0)->ArpOnly);
+    EXPECT_TRUE(list.Row(0)->Cells[kMacAddressCell].empty());
+}
+
 TEST(AddNewIp, ChecksAndPreset) {
     THostList list;
     std::string lastAdded = "0.0.0.0";

@@ -70,7 +70,9 @@ class DialogsTest : public QObject {
     }
 
     void OptionsHoldTheirLimitsAndDefaultResetsTheControlsOnly() {
-        Open("[Options]\nScan Thread=500\nIP Timeout=3000\nScan Port=1\nPort=80\n");
+        Open(
+            "[Options]\nScan Thread=500\nIP Timeout=3000\nScan Port=1\nPort=80\nARP "
+            "Discovery=1\n");
         QCOMPARE(window_->Settings().ScanThread, 500);
         TUrlCatcher browser;
         Answer("miOptions", [&](QWidget* dialog) {
@@ -106,6 +108,11 @@ class DialogsTest : public QObject {
             QCheckBox* showDead = In<QCheckBox>(dialog, "cbShowDeadHost");
             QVERIFY(!showDead->isVisibleTo(dialog));
             QVERIFY(showDead->isChecked());
+            QCheckBox* arp = In<QCheckBox>(dialog, "cbArpDiscovery");
+            QCOMPARE(arp->text(), QString("Also find hosts that answer ARP (local network)"));
+            QVERIFY(arp->isVisibleTo(dialog));
+            QVERIFY(arp->isChecked());
+            QVERIFY(arp->toolTip().contains("cap_net_raw"));
 
             Click(dialog, "bShowPortDetails");
             Click(dialog, "bDefault");
@@ -113,8 +120,8 @@ class DialogsTest : public QObject {
             QCOMPARE(ipTimeout->value(), 2000);
             QCOMPARE(portTimeout->value(), 100);
             QCOMPARE(minutes->value(), 1);
-            for (const char* box :
-                 {"cbOnlyScanIP", "cbShowDeadHost", "cbAutoRefresh", "cbScanPort"})
+            for (const char* box : {"cbOnlyScanIP", "cbShowDeadHost", "cbAutoRefresh", "cbScanPort",
+                                    "cbArpDiscovery"})
                 QVERIFY2(!In<QCheckBox>(dialog, box)->isChecked(), box);
             QCOMPARE(In<QLineEdit>(dialog, "ePort")->text(),
                      QString("21, 22, 23, 24, 25, 79, 80, 110, 119"));
@@ -132,11 +139,13 @@ class DialogsTest : public QObject {
         QCOMPARE(settings.AutoTime, 5);
         QVERIFY(!settings.ScanPort);
         QVERIFY(!settings.ShowDeadRows);
+        QVERIFY(!settings.ArpDiscovery);
         // Saved at once, and the auto refresh runs.
         const TOptionsSetting stored = LoadSettings(folders_->OptionsFile().toStdString());
         QCOMPARE(stored.ScanThread, 40);
         QVERIFY(stored.AutoRefresh);
         QCOMPARE(stored.AutoTime, 5);
+        QVERIFY(!stored.ArpDiscovery);
         QCOMPARE(stored.PortList, std::string("21, 22, 23, 24, 25, 79, 80, 110, 119"));
         QVERIFY(window_->Controller().AutoRefreshActive());
         QCOMPARE(window_->Controller().AutoRefreshInterval(), 5 * 60000);

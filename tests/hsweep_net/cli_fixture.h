@@ -27,16 +27,14 @@ class CliTest : public NamespaceTest {
     }
 
     // The command line that runs the scanner inside the scanner namespace with settings of
-    // its own.
-    std::vector<std::string> Command(const std::vector<std::string>& args) const {
-        std::vector<std::string> argv{"env",
-                                      "XDG_CONFIG_HOME=" + config_,
-                                      "HOME=" + config_,
-                                      "ip",
-                                      "netns",
-                                      "exec",
-                                      network().scanner(),
-                                      cli_};
+    // its own; through the wrapper command when one is given (setpriv ...).
+    std::vector<std::string> Command(const std::vector<std::string>& args,
+                                     const std::vector<std::string>& wrapper = {}) const {
+        std::vector<std::string> argv{
+            "env",  "XDG_CONFIG_HOME=" + config_, "HOME=" + config_, "ip", "netns",
+            "exec", network().scanner()};
+        argv.insert(argv.end(), wrapper.begin(), wrapper.end());
+        argv.push_back(cli_);
         argv.insert(argv.end(), args.begin(), args.end());
         return argv;
     }

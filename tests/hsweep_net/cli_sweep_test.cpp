@@ -22,99 +22,22 @@
 #include <vector>
 
 #include "cli_fixture.h"
+#include "cli_json.h"
 #include "loopback_ports.h"
+#include "peer_frame_watch.h"
 
 namespace hsweep::net::testing {
 namespace {
 
-using Row = std::map<std::string, std::string>;  // JSON key -> value ("true"/"false" for alive)
-
-// One value of a JSON object line, starting at text[at]: a string (escapes kept as written,
-// which the texts compared here never need) or a bare word such as true.
-std::string JsonValue(const std::string& text, size_t& at) {
-    if (text[at] != '"') {
-        const size_t end = text.find_first_of(",}", at);
-        std::string word = text.substr(at, end - at);
-        at = end;
-        return word;
-    }
-    std::string value;
-    for (++at; at < text.size() && text[at] != '"'; ++at) {
-        if (text[at] == '\\') value += text[at++];
-        value += text[at];
-    }
-    ++at;
-    return value;
+// An IPv4 packet carrying an echo request to `to`.
+std::function<bool(const unsigned char*, size_t)> EchoRequestTo(uint32_t to) {
+    return [to](const unsigned char* packet, size_t n) {
+        if (n < 28) return false;
+        const size_t header = size_t{packet[0] & 0x0Fu} * 4;
+        return packet[9] == IPPROTO_ICMP && BigEndian32(packet + 16) == to && n > header &&
+               packet[header] == 8;
+    };
 }
-
-// The rows of the --json output (one object per line, as hsweep-cli writes them), by address.
-std::map<std::string, Row> ParseRows(const std::string& json) {
-    std::map<std::string, Row> rows;
-    std::istringstream lines(json);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("{\"ip\":", 0) != 0) continue;
-        Row row;
-        size_t at = 1;
-        while (at < line.size() && line[at] == '"') {
-            const size_t colon = line.find("\":", at);
-            if (colon == std::string::npos) break;
-            const std::string key = line.substr(at + 1, colon - at - 1);
-            at = colon + 2;
-            row[key] = JsonValue(line, at);
-            if (at < line.size() && line[at] == ',') ++at;
-        }
-        rows[row["ip"]] = row;
-    }
-    return rows;
-}
-
-// Watches the peer's side of the link for the scanner's echo requests: a frame the peer only
-// passes by (it forwards nothing), seen before the kernel drops it.
-class EchoRequestWatch {
-  public:
-    explicit EchoRequestWatch(const std::string& netns) {
-        ScopedNetns inside(netns);
-        if (!inside.ok()) return;
-        fd_ = socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_IP));
-        sockaddr_ll link{};
-        link.sll_family = AF_PACKET;
-        link.sll_protocol = htons(ETH_P_IP);
-        link.sll_ifindex = static_cast<int>(if_nametoindex(kPeerInterface));
-        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&link), sizeof link) != 0) {
-            close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~EchoRequestWatch() {
-        if (fd_ >= 0) close(fd_);
-    }
-    bool ok() const { return fd_ >= 0; }
-
-    // True once an echo request to `to` went by within timeout_ms.
-    bool Await(uint32_t to, int timeout_ms) {
-        const auto give_up =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        unsigned char packet[2048];
-        while (std::chrono::steady_clock::now() < give_up) {
-            pollfd watch{fd_, POLLIN, 0};
-            if (poll(&watch, 1, 100) <= 0) continue;
-            const ssize_t n = recv(fd_, packet, sizeof packet, 0);
-            if (n < 28) continue;
-            const size_t header = size_t{packet[0] & 0x0Fu} * 4;
-            const uint32_t destination = uint32_t{packet[16]} << 24 | uint32_t{packet[17]} << 16 |
-                                         uint32_t{packet[18]} << 8 | packet[19];
-            if (packet[9] == IPPROTO_ICMP && destination == to && static_cast<size_t>(n) > header &&
-                packet[header] == 8) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    int fd_ = -1;
-};
 
 class CliSweepTest : public CliTest {
   protected:
@@ -255,12 +178,12 @@ TEST_F(CliSweepTest, SigtermPrintsWhatWasFound) {
 // Ctrl+C while every worker waits for a silent host's reply: the waits end at once instead of
 // lasting their minute.
 TEST_F(CliSweepTest, InterruptEndsAWaitingPingAtOnce) {
-    EchoRequestWatch watch(network().peer());
+    PeerFrameWatch watch(network().peer(), ETH_P_IP);
     ASSERT_TRUE(watch.ok());
     RunningProgram scanner = StartProgram(
         Command({"--json", "10.202.0.5", "10.202.0.6", "--only-ip", "--timeout", "60000"}));
     ASSERT_GT(scanner.pid, 0);
-    const bool waiting = watch.Await(kSilentAddress, 30000);
+    const bool waiting = watch.Await(EchoRequestTo(kSilentAddress), 30000);
     const auto interrupted = std::chrono::steady_clock::now();
     kill(scanner.pid, SIGINT);
     std::string json;

@@ -177,6 +177,27 @@ TEST_F(PresenterTest, AfterAScanOrAStopThePanelSaysHowManyAnswered) {
     EXPECT_EQ(view_.Detail, "");
 }
 
+// ARP discovery's warning is a message box and the scan goes on; its note stays beside the
+// answered count once the scan has finished, until the next start.
+TEST_F(PresenterTest, WarningsAreShownAndNotesStayWithTheAnsweredCount) {
+    presenter_.Start();
+    presenter_.ShowWarning("ARP discovery needs the capability cap_net_raw");
+    EXPECT_EQ(view_.Errors, (std::vector<std::string>{"ARP discovery needs the capability "
+                                                      "cap_net_raw"}));
+    EXPECT_TRUE(view_.Running);
+    const std::string note =
+        "2 addresses are not on a directly connected subnet: they were "
+        "pinged only";
+    presenter_.ShowNote(note);
+    EXPECT_EQ(view_.Detail, note);
+    presenter_.SetStatus("Scan Finish!");
+    EXPECT_EQ(view_.Detail, "No host answered; " + note);
+    presenter_.ShowRunning(false);
+    presenter_.Start();
+    presenter_.Stop();
+    EXPECT_EQ(view_.Detail, "No host answered");
+}
+
 // The range fields are filled at the first display; returning to the window from a dialog
 // keeps what the user typed, and Options with OK refills them only when it changed the
 // stored range.

@@ -29,6 +29,8 @@ TEST(ResultListTest, MarksOfRows) {
     };
     const Case cases[] = {
         {Row("10.0.0.1", true, true), false, TRowMark::Alive, "alive"},
+        {THostRow{"10.0.0.1", {}, true, true, false, true}, true, TRowMark::AliveArp,
+         "alive (ARP)"},
         {Row("10.0.0.1", false, true), true, TRowMark::Dead, "-"},
         {Row("10.0.0.1", false, false, true), true, TRowMark::Waiting, "waiting"},
         // A stop cut the request short: the host was not asked long enough to be dead.
@@ -60,7 +62,7 @@ class PingMarksTest : public ::testing::TestWithParam<bool> {
     void StartWorker() {
         worker_ = std::thread([this] {
             std::string error;
-            Tmy_scan_ping(run_, net_.OpenEcho(&error), list_, net_).Execute();
+            Tmy_scan_ping(run_, net_.OpenEcho(&error), nullptr, list_, net_).Execute();
         });
     }
     TRowMark MarkOfRow(size_t index, bool running) const {
