@@ -87,12 +87,13 @@ win32:
 	cmake --build $(BUILD_WIN64) -j$(JOBS)
 
 # The Windows tests under wine, each build's in its own prefix; the stand-in printer they talk
-# to is the Linux build's. Both builds' tests run, and either failing fails the target.
+# to is the Linux build's. Both builds' tests run, and either failing fails the target. The
+# x86-64 build's run has an X server without a screen (scripts/with-xvfb) for the window tests.
 test-win32: deps win32
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j$(JOBS) --target tallysim hsweep-cli
 	status=0; \
-	ctest --test-dir $(BUILD_WIN64) --output-on-failure -j$(JOBS) || status=1; \
+	scripts/with-xvfb ctest --test-dir $(BUILD_WIN64) --output-on-failure -j$(JOBS) || status=1; \
 	ctest --test-dir $(BUILD_WIN32) --output-on-failure -j$(JOBS) || status=1; \
 	exit $$status
 

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "window_texts.h"
+
 namespace hsweep::gui {
 namespace {
 
@@ -52,7 +54,7 @@ QPixmap AboutBanner(const QSize& size) {
     const int emblem = size.height() - 8;
     DrawEmblem(painter, QRectF(6, 4, emblem, emblem));
     // The dialog names the program below the banner; the banner shows what it does.
-    const QString motto = "IPv4 host scanner";
+    const QString motto = ui::kBannerMotto;
     const QRect room(emblem + 16, 0, size.width() - emblem - 24, size.height());
     QFont font = painter.font();
     font.setItalic(true);

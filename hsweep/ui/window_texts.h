@@ -40,6 +40,8 @@ inline constexpr const char* kOptionsTitle = "Options";
 inline constexpr const char* kAboutTitle = "About Hostsweep";
 inline constexpr const char* kProductName = "Hostsweep";
 inline constexpr const char* kVersionLine = "Version: 3.2  Build 20190807";
+// The line the About box's banner shows beside the emblem.
+inline constexpr const char* kBannerMotto = "IPv4 host scanner";
 inline constexpr const char* kOkButton = "&OK";
 inline constexpr const char* kCancelButton = "&Cancel";
 inline constexpr const char* kDefaultButton = "&Default";
