@@ -154,9 +154,16 @@ TEST_F(CliArpTest, InterruptEndsArpDiscoveryAtOnce) {
     RunningProgram scanner = StartProgram(Command(
         {"--json", "10.201.0.20", "10.201.0.21", "--only-ip", "--arp", "--timeout", "60000"}));
     ASSERT_GT(scanner.pid, 0);
-    const bool asked = watch.Await([](const unsigned char* packet,
-                                      size_t n) { return AsksFor(kSilentLocalAddress, packet, n); },
-                                   30000);
+    // Both addresses asked, so both are rows of the sweep when it is interrupted (a range
+    // gets its rows as the workers take its addresses).
+    bool asked_first = false, asked_second = false;
+    const bool asked = watch.Await(
+        [&](const unsigned char* packet, size_t n) {
+            asked_first = asked_first || AsksFor(kSilentLocalAddress, packet, n);
+            asked_second = asked_second || AsksFor(kSilentLocalAddress + 1, packet, n);
+            return asked_first && asked_second;
+        },
+        30000);
     const auto interrupted = std::chrono::steady_clock::now();
     kill(scanner.pid, SIGINT);
     std::string json;
