@@ -6,7 +6,7 @@
 
 #include "controller_engine_win32.h"
 #include "dialog_frame_win32.h"
-#include "loopback_probes_win32.h"
+#include "net_probes.h"
 #include "options_setting.h"
 #include "window_kit_win32.h"
 
@@ -192,7 +192,8 @@ std::filesystem::path TempFolder() {
 void WindowTest::SetUp() {
     folder_ = TempFolder();
     settingsPath_ = (folder_ / "options.ini").string();
-    probes_ = MakeLoopbackProbes();
+    // The network the program itself uses: real ICMP echo and lookups on loopback.
+    probes_ = MakeDefaultNetProbes();
 }
 
 void WindowTest::TearDown() {
