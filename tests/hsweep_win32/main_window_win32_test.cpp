@@ -203,6 +203,7 @@ TEST_F(WindowTest, TheNamesOfAliveHostsAreLookedUpAfterTheSweep) {
     ASSERT_EQ(ShownAddresses(*window_), std::vector<std::string>{"127.0.0.1"});
     EXPECT_EQ(window_->ShownText(0, 2), "localhost");
     EXPECT_EQ(StatusText(*window_, 1), " " + ui::AnsweredText(1));
+    Screenshot(window_->Handle(), "hsweep_win32_main_window_after_scan_with_names");
 }
 
 TEST_F(WindowTest, StartAndStopAreOneToggle) {
