@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "command_line_argument.h"
 #include "play_awk.h"
 
 namespace {
@@ -33,25 +34,6 @@ std::string SystemMessage(DWORD code) {
         text.pop_back();
     }
     return text.empty() ? "error " + std::to_string(code) : text;
-}
-
-// One argument of a command line, quoted so that the C runtime of the child reads it back
-// unchanged: blanks and quotes stay inside it, backslashes before a quote are doubled.
-std::string QuotedArgument(const std::string& argument) {
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (char c : argument) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == '"') backslashes = backslashes * 2 + 1;
-        quoted.append(backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, '\\');
-    return quoted + "\"";
 }
 
 // awk.exe in the folders of PATH only: not the current folder, which a sequence file may
@@ -140,7 +122,8 @@ AwkRun RunAwk(const char* script) {
 
     // The program is named, not looked up by a shell: the script name is one argument,
     // whatever it holds.
-    std::string command_line = QuotedArgument(awk) + " -f " + QuotedArgument(script);
+    std::string command_line =
+        tally::CommandLineArgument(awk) + " -f " + tally::CommandLineArgument(script);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;

@@ -3,29 +3,11 @@
 #include <algorithm>
 #include <thread>
 
+#include "command_line_argument.h"
 #include "program_run.h"
 
 namespace hsweep::test {
 namespace {
-
-// One argument quoted as the C runtime's parser reads it back.
-std::string Quoted(const std::string& word) {
-    if (!word.empty() && word.find_first_of(" \t\"") == std::string::npos) return word;
-    std::string quoted = "\"";
-    size_t backslashes = 0;
-    for (const char c : word) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == '"') backslashes = backslashes * 2 + 1;
-        quoted.append(backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, '\\');
-    return quoted + "\"";
-}
 
 void ReadAll(HANDLE from, std::string* into) {
     char block[65536];
@@ -48,7 +30,8 @@ TProgramRun RunProgram(const std::vector<std::string>& command, const std::strin
     SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
     std::string line;
-    for (const auto& word : command) line += (line.empty() ? "" : " ") + Quoted(word);
+    for (const auto& word : command)
+        line += (line.empty() ? "" : " ") + tally::CommandLineArgument(word);
     STARTUPINFOA start{};
     start.cb = sizeof start;
     start.dwFlags = STARTF_USESTDHANDLES;
