@@ -191,6 +191,30 @@ TEST_F(WindowTest, ALoopbackScanFillsTheListSortsExportsAndSavesIt) {
     EXPECT_EQ(window_->ShownMarkImage(0), MarkImage(ui::TRowMark::Alive));
 }
 
+// The colour at the middle of a row mark as the list draws it.
+COLORREF MiddleOfMark(ui::TRowMark mark) {
+    HIMAGELIST images = MarkImages();
+    int width = 0, height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    ImageList_Draw(images, MarkImage(mark), dc, 0, 0, ILD_NORMAL);
+    const COLORREF middle = GetPixel(dc, width / 2, height / 2);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return middle;
+}
+
+TEST(MarkImagesTest, HostsFoundByArpOnlyHaveAMarkOfTheirOwn) {
+    EXPECT_EQ(ImageList_GetImageCount(MarkImages()), MarkImage(ui::TRowMark::AliveArp) + 1);
+    EXPECT_EQ(MiddleOfMark(ui::TRowMark::AliveArp), RGB(255, 255, 255));
+    EXPECT_NE(MiddleOfMark(ui::TRowMark::Alive), MiddleOfMark(ui::TRowMark::AliveArp));
+}
+
 TEST_F(WindowTest, TheNamesOfAliveHostsAreLookedUpAfterTheSweep) {
     // 127.0.0.1 alone: its name comes from the hosts file, no name server is asked.
     Open([](TOptionsSetting& settings) {
