@@ -91,7 +91,7 @@ win32:
 # x86-64 build's run has an X server without a screen (scripts/with-xvfb) for the window tests.
 test-win32: deps win32
 	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
-	cmake --build $(BUILD) -j$(JOBS) --target tallysim hsweep-cli
+	cmake --build $(BUILD) -j$(JOBS) --target tallysim hsweep-cli hsweep_gui_main_window_test
 	status=0; \
 	scripts/with-xvfb ctest --test-dir $(BUILD_WIN64) --output-on-failure -j$(JOBS) || status=1; \
 	ctest --test-dir $(BUILD_WIN32) --output-on-failure -j$(JOBS) || status=1; \

@@ -235,8 +235,9 @@ Options (defaults in brackets: the built-in ones, which "options.ini" may change
                        but drop ping: each such address is asked by one ARP request
                        while its echo request is out (no longer sweep); they are alive,
                        with the MAC address of the answer, marked "alive-arp"; other
-                       addresses are pinged only (said once); needs cap_net_raw or root,
-                       else a warning and a ping sweep ["ARP Discovery", off]
+                       addresses are pinged only (said once); on Linux it needs
+                       cap_net_raw or root, else a warning and a ping sweep
+                       ["ARP Discovery", off]
   --no-arp             no ARP discovery, even when "options.ini" turns it on
   --hide-dead          leave hosts that did not answer out of the results ["Hide Dead Host",
                        off]

@@ -1,23 +1,16 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
-
 #include "terminal.h"
 
 namespace hsweep::cli {
 namespace {
 
-// What the signal handler may touch: lock-free atomics, and the wake-up's write(2).
-std::atomic<bool> interrupted{false};
-std::atomic<const TWakeup*> interruptWake{nullptr};
-
 // SIGINT (Ctrl+C) and SIGTERM (as sent by `timeout` or `kill`) stop the scan alike.
 constexpr int kStopSignals[] = {SIGINT, SIGTERM};
 
 extern "C" void OnStopSignal(int) {
-    interrupted = true;
-    if (const TWakeup* wake = interruptWake.load()) wake->Signal();
+    NoteInterrupt();
     // A second signal of either kind ends the program as usual.
     for (int number : kStopSignals) signal(number, SIG_DFL);
 }
@@ -38,15 +31,7 @@ TInterruptCatcher::TInterruptCatcher() {
 
 TInterruptCatcher::~TInterruptCatcher() {
     for (int number : kStopSignals) signal(number, SIG_DFL);
-    interruptWake = nullptr;
-}
-
-void TInterruptCatcher::WakeOn(const TWakeup* wake) {
-    interruptWake = wake;
-}
-
-bool TInterruptCatcher::Take() {
-    return interrupted.exchange(false);
+    WakeOn(nullptr);
 }
 
 }  // namespace hsweep::cli

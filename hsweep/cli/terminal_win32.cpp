@@ -10,9 +10,7 @@
 namespace hsweep::cli {
 namespace {
 
-std::atomic<bool> interrupted{false};
 std::atomic<bool> handled{false};
-std::atomic<const TWakeup*> interruptWake{nullptr};
 
 BOOL WINAPI OnControl(DWORD event) {
     switch (event) {
@@ -21,8 +19,7 @@ BOOL WINAPI OnControl(DWORD event) {
         case CTRL_CLOSE_EVENT:
             // A second one ends the program as usual.
             if (handled.exchange(true)) return FALSE;
-            interrupted = true;
-            if (const TWakeup* wake = interruptWake.load()) wake->Signal();
+            NoteInterrupt();
             return TRUE;
         default:
             return FALSE;
@@ -47,15 +44,7 @@ TInterruptCatcher::TInterruptCatcher() {
 
 TInterruptCatcher::~TInterruptCatcher() {
     SetConsoleCtrlHandler(OnControl, FALSE);
-    interruptWake = nullptr;
-}
-
-void TInterruptCatcher::WakeOn(const TWakeup* wake) {
-    interruptWake = wake;
-}
-
-bool TInterruptCatcher::Take() {
-    return interrupted.exchange(false);
+    WakeOn(nullptr);
 }
 
 }  // namespace hsweep::cli

@@ -210,8 +210,10 @@ HIMAGELIST ToolImages() {
 }
 
 HIMAGELIST MarkImages() {
-    static const HIMAGELIST list = MakeImages(4, [](TPen& pen, int index) {
-        switch (static_cast<ui::TRowMark>(index)) {
+    constexpr int kMarkCount = static_cast<int>(ui::TRowMark::AliveArp) + 1;
+    static const HIMAGELIST list = MakeImages(kMarkCount, [](TPen& pen, int index) {
+        const auto mark = static_cast<ui::TRowMark>(index);
+        switch (mark) {
             case ui::TRowMark::NotScanned:  // a grey ring
                 pen.Use(RGB(150, 150, 150), kKey);
                 break;
@@ -222,10 +224,16 @@ HIMAGELIST MarkImages() {
                 pen.Use(RGB(140, 40, 35), RGB(200, 60, 50));
                 break;
             case ui::TRowMark::Alive:
+            case ui::TRowMark::AliveArp:
                 pen.Use(RGB(25, 115, 40), RGB(40, 170, 60));
                 break;
         }
         pen.Round(3, 3, 14, 14);
+        // Found by ARP only: the alive disc with a white centre, so hosts that drop ping stand out.
+        if (mark == ui::TRowMark::AliveArp) {
+            pen.Use(RGB(255, 255, 255), RGB(255, 255, 255));
+            pen.Round(6, 6, 11, 11);
+        }
     });
     return list;
 }

@@ -61,8 +61,8 @@ inline constexpr const char* kArpDiscoveryBox = "Also find hosts that answer ARP
 inline constexpr const char* kArpDiscoveryHint =
     "Hosts on a directly connected subnet are also asked by ARP while their ping is out, so "
     "that machines that drop ping are found; they are marked alive (ARP) and get the MAC "
-    "address of their answer. Other addresses are pinged only. Needs the capability "
-    "cap_net_raw (or running as root).";
+    "address of their answer. Other addresses are pinged only. On Linux it needs the "
+    "capability cap_net_raw (or running as root).";
 
 // File choosers: titles and filters ("Text (*.ext)").
 inline constexpr const char* kExportTitle = "Save as Text";

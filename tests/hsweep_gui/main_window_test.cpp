@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -680,6 +681,25 @@ class MainWindowTest : public QObject {
         QCOMPARE(Column(0), QStringList({"127.0.0.1", "127.0.0.3"}));
         QCOMPARE(window_->Controller().List().CountAlive(), size_t{2});
         QCOMPARE(window_->Controller().LoadedListCount(), 2);
+    }
+
+    // The Linux half of the Windows window's list-exchange-test: the list hsweep.exe saved
+    // (CR LF line ends, rows in the order the window showed them) opens here with the same
+    // rows, written out for the script to compare. Skipped when the script does not run it.
+    void AListSavedOnWindowsOpensWithItsRows() {
+        const QString folder = qEnvironmentVariable("HSWEEP_EXCHANGE_FOLDER");
+        if (folder.isEmpty()) QSKIP("run by list-exchange-test of the Windows build");
+        // Every host silent: the rows are all this is about, and no packet leaves.
+        Open("[Options]\nOnly Scan IP=1\n", std::make_unique<hsweep::testing::TFakeNetwork>());
+        {
+            TModalAnswer answer(PickFile(folder + "/windows.lst"));
+            Action("miLoadCustomList")->trigger();
+            QVERIFY(answer.Done());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ScanEnded(), 30000);
+        QFile rows(folder + "/windows-rows-on-linux.txt");
+        QVERIFY(rows.open(QIODevice::WriteOnly));
+        for (const QString& address : Column(0)) rows.write(address.toUtf8() + "\n");
     }
 
     void RemovingRowsMovesTheSelection() {

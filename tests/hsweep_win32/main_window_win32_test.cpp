@@ -31,23 +31,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-void ClickColumn(TfrmMain& window, int column) {
-    NMLISTVIEW click{};
-    click.hdr.hwndFrom = window.ListView();
-    click.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window.ListView()));
-    click.hdr.code = LVN_COLUMNCLICK;
-    click.iItem = -1;
-    click.iSubItem = column;
-    SendMessageW(window.Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
-}
-
-std::vector<std::string> ShownAddresses(TfrmMain& window) {
-    std::vector<std::string> addresses;
-    const int rows = ListView_GetItemCount(window.ListView());
-    for (int row = 0; row < rows; ++row) addresses.push_back(window.ShownText(row, 0));
-    return addresses;
-}
-
 std::string StatusText(TfrmMain& window, int panel) {
     wchar_t text[256] = {};
     SendMessageW(window.StatusBar(), SB_GETTEXTW, panel, reinterpret_cast<LPARAM>(text));
@@ -152,8 +135,6 @@ TEST_F(WindowTest, ALoopbackScanFillsTheListSortsExportsAndSavesIt) {
         << "errors: " << (desktop_.Errors.empty() ? "" : desktop_.Errors.front());
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(window_->ShownMarkImage(row), MarkImage(ui::TRowMark::Alive)) << row;
-        // Looked up after the sweep: a name (or N/A) in the host name column.
-        EXPECT_FALSE(window_->ShownText(row, 2).empty()) << row;
     }
     EXPECT_EQ(StatusText(*window_, 0), std::string(" ") + ui::kScanFinished);
     EXPECT_EQ(StatusText(*window_, 1), " " + ui::AnsweredText(4));
@@ -208,6 +189,45 @@ TEST_F(WindowTest, ALoopbackScanFillsTheListSortsExportsAndSavesIt) {
     window_->RefreshList();
     EXPECT_EQ(ListView_GetItemCount(window_->ListView()), 4);
     EXPECT_EQ(window_->ShownMarkImage(0), MarkImage(ui::TRowMark::Alive));
+}
+
+// The colour at the middle of a row mark as the list draws it.
+COLORREF MiddleOfMark(ui::TRowMark mark) {
+    HIMAGELIST images = MarkImages();
+    int width = 0, height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    ImageList_Draw(images, MarkImage(mark), dc, 0, 0, ILD_NORMAL);
+    const COLORREF middle = GetPixel(dc, width / 2, height / 2);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return middle;
+}
+
+TEST(MarkImagesTest, HostsFoundByArpOnlyHaveAMarkOfTheirOwn) {
+    EXPECT_EQ(ImageList_GetImageCount(MarkImages()), MarkImage(ui::TRowMark::AliveArp) + 1);
+    EXPECT_EQ(MiddleOfMark(ui::TRowMark::AliveArp), RGB(255, 255, 255));
+    EXPECT_NE(MiddleOfMark(ui::TRowMark::Alive), MiddleOfMark(ui::TRowMark::AliveArp));
+}
+
+TEST_F(WindowTest, TheNamesOfAliveHostsAreLookedUpAfterTheSweep) {
+    // 127.0.0.1 alone: its name comes from the hosts file, no name server is asked.
+    Open([](TOptionsSetting& settings) {
+        settings.EndIP = "127.0.0.1";
+        settings.OnlyScanIP = false;
+    });
+    Click(window_->Control("bStartScan"));
+    ASSERT_TRUE(WaitIdle());
+    window_->RefreshList();
+    ASSERT_EQ(ShownAddresses(*window_), std::vector<std::string>{"127.0.0.1"});
+    EXPECT_EQ(window_->ShownText(0, 2), "localhost");
+    EXPECT_EQ(StatusText(*window_, 1), " " + ui::AnsweredText(1));
+    Screenshot(window_->Handle(), "hsweep_win32_main_window_after_scan_with_names");
 }
 
 TEST_F(WindowTest, StartAndStopAreOneToggle) {

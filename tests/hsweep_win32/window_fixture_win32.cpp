@@ -6,7 +6,7 @@
 
 #include "controller_engine_win32.h"
 #include "dialog_frame_win32.h"
-#include "loopback_probes_win32.h"
+#include "net_probes.h"
 #include "options_setting.h"
 #include "window_kit_win32.h"
 
@@ -179,6 +179,23 @@ std::string Screenshot(HWND window, const std::string& name) {
     return file.string();
 }
 
+void ClickColumn(TfrmMain& window, int column) {
+    NMLISTVIEW click{};
+    click.hdr.hwndFrom = window.ListView();
+    click.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window.ListView()));
+    click.hdr.code = LVN_COLUMNCLICK;
+    click.iItem = -1;
+    click.iSubItem = column;
+    SendMessageW(window.Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+}
+
+std::vector<std::string> ShownAddresses(TfrmMain& window) {
+    std::vector<std::string> addresses;
+    const int rows = ListView_GetItemCount(window.ListView());
+    for (int row = 0; row < rows; ++row) addresses.push_back(window.ShownText(row, 0));
+    return addresses;
+}
+
 std::filesystem::path TempFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
@@ -192,7 +209,8 @@ std::filesystem::path TempFolder() {
 void WindowTest::SetUp() {
     folder_ = TempFolder();
     settingsPath_ = (folder_ / "options.ini").string();
-    probes_ = MakeLoopbackProbes();
+    // The network the program itself uses: real ICMP echo and lookups on loopback.
+    probes_ = MakeDefaultNetProbes();
 }
 
 void WindowTest::TearDown() {
@@ -210,6 +228,9 @@ void WindowTest::Open(const std::function<void(TOptionsSetting&)>& settings) {
     values.EndIP = "127.0.0.4";
     values.ScanThread = 4;
     values.IPTimeout = 1000;
+    // No name look-ups unless a test asks: only 127.0.0.1 has its name in the hosts file, and
+    // the reverse look-ups of the others would go to the machine's name server.
+    values.OnlyScanIP = true;
     if (settings) settings(values);
     SaveSettings(values, settingsPath_);
     window_ = std::make_unique<TfrmMain>(

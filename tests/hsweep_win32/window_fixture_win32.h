@@ -80,6 +80,11 @@ void Type(const std::string& text);
 // screenshots folder; returns the file's path.
 std::string Screenshot(HWND window, const std::string& name);
 
+// A click on the header of the list's column, as the list view reports it.
+void ClickColumn(TfrmMain& window, int column);
+// The IP Address column as the list view shows it, top to bottom.
+std::vector<std::string> ShownAddresses(TfrmMain& window);
+
 // A folder of its own for each test, removed afterwards.
 std::filesystem::path TempFolder();
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/arp_discovery.h"
 #include "net/host_info.h"
 #include "net/icmp_echo.h"
 #include "net/local_address.h"
@@ -29,12 +30,17 @@ int64_t MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// The namespace's silent address (nothing answers it), or 0 outside a namespace.
-uint32_t SilentAddress() {
-    const char* text = std::getenv("HSWEEP_TEST_SILENT");
+// An address the namespace test names in the environment, or 0 outside a namespace.
+uint32_t AddressOf(const char* variable) {
+    const char* text = std::getenv(variable);
     if (!text) return 0;
     in_addr addr{};
     return inet_pton(AF_INET, text, &addr) == 1 ? ntohl(addr.s_addr) : 0;
+}
+
+// The namespace's silent address (nothing answers it), or 0 outside a namespace.
+uint32_t SilentAddress() {
+    return AddressOf("HSWEEP_TEST_SILENT");
 }
 
 // Listeners on loopback for the three answers a port probe tells apart. The silent one's
@@ -243,6 +249,50 @@ TEST(ProbesWin32, SilentAddressHasNoHardwareAddressAndAStopEndsTheWait) {
     start = Clock::now();
     EXPECT_EQ(MacAddress(silent, 60000, stop.ReadDescriptor()), "");
     EXPECT_LT(MsSince(start), 1000);
+}
+
+// ARP discovery asks the namespace's own link only: not this computer's address, not loopback,
+// not other networks. A silent neighbour has no answer; once stopped, the discovery asks nothing
+// more and a wait ends at once.
+TEST(ProbesWin32, ArpDiscoveryAsksTheLinksSubnetOnly) {
+    const uint32_t silent = SilentAddress();
+    if (!silent) GTEST_SKIP() << "no link of the test's own outside the test's namespace";
+    std::string error;
+    auto arp = ArpDiscovery::Open(&error);
+    ASSERT_TRUE(arp) << error;
+    TWakeup stop;
+    arp->WakeOn(stop.ReadDescriptor());
+    const uint32_t own = AddressOf("HSWEEP_TEST_LOCAL");
+    const struct {
+        const char* what;
+        uint32_t addr;
+        bool covered, asked;
+    } cases[] = {
+        {"silent neighbour", silent, true, true},
+        {"this computer", own, true, false},
+        {"loopback", kLoopback, false, false},
+        {"another network", 0xC0000201, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.covered, arp->Covers(c.addr)) << c.what;
+        EXPECT_EQ(c.asked, arp->Ask(c.addr)) << c.what;
+        if (c.asked) {
+            EXPECT_EQ("", arp->Answer(c.addr, 3000)) << c.what;
+        }
+    }
+    // The same address asked twice at once gets its (empty) answer twice.
+    ASSERT_TRUE(arp->Ask(silent));
+    ASSERT_TRUE(arp->Ask(silent));
+    EXPECT_EQ("", arp->Answer(silent, 0));
+    EXPECT_EQ("", arp->Answer(silent, 3000));
+    EXPECT_EQ("", arp->Answer(silent, 0)) << "nothing left to answer";
+
+    ASSERT_TRUE(arp->Ask(silent));
+    stop.Signal();
+    const auto start = Clock::now();
+    EXPECT_EQ("", arp->Answer(silent, 60000));
+    EXPECT_LT(MsSince(start), 20000);
+    EXPECT_FALSE(arp->Ask(silent)) << "a stopped discovery asks nothing more";
 }
 
 }  // namespace
