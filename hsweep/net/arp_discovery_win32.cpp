@@ -12,9 +12,7 @@
 // After the socket headers, which it needs.
 #include <iphlpapi.h>
 
-#include <algorithm>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -25,6 +23,7 @@
 #include "net/arp_discovery.h"
 #include "net/handle_wait_win32.h"
 #include "net/host_info.h"
+#include "net/send_arp_win32.h"
 #include "system_message_win32.h"
 
 namespace hsweep::net {
@@ -42,17 +41,6 @@ struct Subnet {
     uint32_t mask = 0;
     uint32_t own = 0;  // this computer's address on it, the sender of its requests
 };
-
-// The hardware address SendARP gives for addr, asked from own; "" without an answer.
-std::string AskLink(uint32_t addr, uint32_t own) {
-    ULONG bytes[2] = {0, 0};
-    ULONG length = 6;
-    if (SendARP(htonl(addr), htonl(own), bytes, &length) != NO_ERROR || length != 6) return "";
-    uint8_t mac[6];
-    std::memcpy(mac, bytes, 6);
-    if (std::all_of(mac, mac + 6, [](uint8_t byte) { return byte == 0; })) return "";
-    return FormatMac(mac);
-}
 
 struct Request {
     Request(uint32_t addr, uint32_t own)
@@ -102,7 +90,7 @@ void Call(const std::shared_ptr<Queue>& queue) {
             if (request->waiters == 0) continue;
             wake = queue->wake;
         }
-        std::string mac = IsWoken(wake) ? "" : AskLink(request->addr, request->own);
+        std::string mac = IsWoken(wake) ? "" : SendArp(request->addr, request->own);
         {
             std::lock_guard lock(queue->guard);
             request->mac = std::move(mac);

@@ -2,12 +2,8 @@
 // link with an ARP request and waits for the answer. SendARP cannot be cut short, so it runs on
 // a helper thread and the caller goes on at once when the scan's wake-up comes, or when the
 // time-out asked for has passed (SendARP's own wait is the system's, about three seconds).
-#include <winsock2.h>
-#include <ws2tcpip.h>
-// After the socket headers, which it needs.
-#include <iphlpapi.h>
+#include <windows.h>
 
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -15,21 +11,10 @@
 
 #include "net/handle_wait_win32.h"
 #include "net/host_info.h"
+#include "net/send_arp_win32.h"
 
 namespace hsweep::net {
 namespace {
-
-std::string BlockingMacAddress(uint32_t addr) {
-    ULONG bytes[2] = {0, 0};
-    ULONG length = 6;
-    if (SendARP(htonl(addr), 0, bytes, &length) != NO_ERROR || length != 6) return "";
-    uint8_t mac[6];
-    std::memcpy(mac, bytes, 6);
-    // An all-zero answer is no hardware address.
-    if (mac[0] == 0 && mac[1] == 0 && mac[2] == 0 && mac[3] == 0 && mac[4] == 0 && mac[5] == 0)
-        return "";
-    return FormatMac(mac);
-}
 
 // One request handed to a helper thread; whoever lets go last frees it.
 struct PendingArp {
@@ -49,10 +34,10 @@ std::string MacAddress(uint32_t addr, int timeout_ms, int wake) {
     if ((addr >> 24) == 127) return "";
     if (IsWoken(wake)) return "";
     auto pending = std::make_shared<PendingArp>();
-    if (!pending->done) return BlockingMacAddress(addr);
+    if (!pending->done) return SendArp(addr, 0);
     try {
         std::thread([pending, addr] {
-            std::string found = BlockingMacAddress(addr);
+            std::string found = SendArp(addr, 0);
             {
                 std::lock_guard lock(pending->guard);
                 pending->result = std::move(found);
@@ -60,7 +45,7 @@ std::string MacAddress(uint32_t addr, int timeout_ms, int wake) {
             SetEvent(pending->done);
         }).detach();
     } catch (const std::system_error&) {
-        return BlockingMacAddress(addr);
+        return SendArp(addr, 0);
     }
     if (WaitForObject(pending->done, Deadline(timeout_ms), wake) != WaitOutcome::Ready) return "";
     std::lock_guard lock(pending->guard);
