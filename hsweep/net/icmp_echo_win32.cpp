@@ -1,8 +1,8 @@
 // ICMP echo on Windows through IP Helper's echo service. The service matches replies to
-// requests itself, so every Ping sends its own request. The request is made synchronously on a
-// helper thread, and the caller waits for the helper's event together with the scan's wake-up:
-// a stop ends the wait at once, and the helper finishes alone, owning its buffers and a share of
-// the service's handle. (The service's own asynchronous form, an event given to IcmpSendEcho2,
+// requests itself, so every Ping sends its own request. The request is made synchronously on the
+// system's thread pool, and the caller waits for its answer together with the scan's wake-up:
+// a stop ends the wait at once, and the request finishes alone, owning its buffers and a share
+// of the service's handle. (The service's own asynchronous form, an event given to IcmpSendEcho2,
 // failed with "invalid parameter" and crashed wine's IP Helper when many requests were out at
 // once; the synchronous form is the one that every system implements well.)
 #include <winsock2.h>
@@ -12,13 +12,10 @@
 // After IP Helper's header, which it needs.
 #include <icmpapi.h>
 
-#include <atomic>
 #include <memory>
-#include <system_error>
-#include <thread>
 
-#include "net/handle_wait_win32.h"
 #include "net/icmp_echo.h"
+#include "net/pool_work_win32.h"
 #include "system_message_win32.h"
 
 namespace hsweep::net {
@@ -26,33 +23,22 @@ namespace {
 
 // A reply holds its header, the echoed data and room for an ICMP error's quoted packet.
 constexpr DWORD kReplyBytes = sizeof(ICMP_ECHO_REPLY) + IcmpEcho::kDataBytes + 8 + 512;
-// How long past its own time-out the caller waits for a helper before it gives up on it.
+// How long past its own time-out the caller waits for a request before it gives up on it.
 constexpr int kLateMs = 2000;
 
-// One request, shared by the caller and its helper thread; the last one to let go frees it.
-struct TEchoRequest {
-    TEchoRequest() : done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    ~TEchoRequest() {
-        if (done) CloseHandle(done);
-    }
-    TEchoRequest(const TEchoRequest&) = delete;
-    TEchoRequest& operator=(const TEchoRequest&) = delete;
-    HANDLE done;
-    std::atomic<bool> answered{false};
-    unsigned char data[IcmpEcho::kDataBytes] = {};
+// Sends one request and waits for its reply or time-out; true when target answered.
+bool Exchange(HANDLE service, IPAddr target, DWORD timeoutMs) {
+    unsigned char data[IcmpEcho::kDataBytes];
+    for (int i = 0; i < IcmpEcho::kDataBytes; ++i) data[i] = static_cast<unsigned char>(i);
     alignas(8) unsigned char reply[kReplyBytes] = {};
-};
-
-// Sends the request and waits for its reply or time-out; true when target answered.
-bool Exchange(HANDLE service, TEchoRequest& request, IPAddr target, DWORD timeoutMs) {
     IP_OPTION_INFORMATION options{};
     options.Ttl = IcmpEcho::kTimeToLive;
     const DWORD replies =
-        IcmpSendEcho2(service, nullptr, nullptr, nullptr, target, request.data,
-                      IcmpEcho::kDataBytes, &options, request.reply, kReplyBytes, timeoutMs);
+        IcmpSendEcho2(service, nullptr, nullptr, nullptr, target, data, IcmpEcho::kDataBytes,
+                      &options, reply, kReplyBytes, timeoutMs);
     if (replies == 0) return false;
-    const auto* reply = reinterpret_cast<const ICMP_ECHO_REPLY*>(request.reply);
-    return reply->Status == IP_SUCCESS && reply->Address == target;
+    const auto* answer = reinterpret_cast<const ICMP_ECHO_REPLY*>(reply);
+    return answer->Status == IP_SUCCESS && answer->Address == target;
 }
 
 class TIcmpServiceEcho : public IcmpEcho {
@@ -61,25 +47,15 @@ class TIcmpServiceEcho : public IcmpEcho {
         : service_(service, [](HANDLE handle) { IcmpCloseHandle(handle); }) {}
 
     bool Ping(uint32_t addr_host_order, int timeout_ms) override {
-        if (IsWoken(wake_)) return false;
-        auto request = std::make_shared<TEchoRequest>();
-        if (!request->done) return false;
-        for (int i = 0; i < kDataBytes; ++i) request->data[i] = static_cast<unsigned char>(i);
         // The service's smallest time-out is 1 ms; 0 asks for what is already there.
         const DWORD timeoutMs = static_cast<DWORD>(timeout_ms > 0 ? timeout_ms : 1);
         const IPAddr target = htonl(addr_host_order);
-        try {
-            std::thread([service = service_, request, target, timeoutMs] {
-                request->answered = Exchange(service.get(), *request, target, timeoutMs);
-                SetEvent(request->done);
-            }).detach();
-        } catch (const std::system_error&) {
-            // No thread: the exchange runs here, and only its own time-out ends it.
-            return Exchange(service_.get(), *request, target, timeoutMs);
-        }
-        const Deadline deadline(static_cast<int>(timeoutMs) + kLateMs);
-        if (WaitForObject(request->done, deadline, wake_) != WaitOutcome::Ready) return false;
-        return request->answered;
+        return ResultUnlessWoken<bool>(
+                   [service = service_, target, timeoutMs] {
+                       return Exchange(service.get(), target, timeoutMs);
+                   },
+                   Deadline(static_cast<int>(timeoutMs) + kLateMs), wake_)
+            .value_or(false);
     }
 
     void WakeOn(int descriptor) override { wake_ = descriptor; }
@@ -87,7 +63,7 @@ class TIcmpServiceEcho : public IcmpEcho {
     bool IsRaw() const override { return false; }
 
   private:
-    // Shared with the helpers still out: closed when the last of them and the instance are gone.
+    // Shared with the requests still out: closed when the last of them and the instance are gone.
     const std::shared_ptr<void> service_;
     int wake_ = -1;
 };

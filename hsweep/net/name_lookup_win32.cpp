@@ -1,18 +1,15 @@
 // Forward and reverse name lookups through Windows' own resolver. A lookup cannot be cut short,
-// so, when a wake-up is given, it runs on a helper thread and the caller goes on at once when
-// the wake-up comes; the helper finishes alone and its answer goes nowhere.
+// so, when a wake-up is given, it runs on the system's thread pool and the caller goes on at
+// once when the wake-up comes; the lookup finishes alone and its answer goes nowhere.
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "net/handle_wait_win32.h"
 #include "net/host_info.h"
 #include "net/name_check_win32.h"
+#include "net/pool_work_win32.h"
 #include "net/winsock_win32.h"
 
 namespace hsweep::net {
@@ -33,41 +30,13 @@ std::optional<uint32_t> BlockingForwardLookup(const std::string& name) {
     return addr;
 }
 
-template <typename Result>
-struct PendingLookup {
-    PendingLookup() : done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    ~PendingLookup() {
-        if (done) CloseHandle(done);
-    }
-    std::mutex guard;
-    Result result{};
-    HANDLE done;
-};
+// The longest deadline there is: the resolver bounds its own lookups.
+constexpr int kResolverBounds = 0x7FFFFFFF;
 
 template <typename Result>
-Result LookUpUnlessWoken(const std::function<Result()>& lookup, int wake) {
+Result LookUpUnlessWoken(std::function<Result()> lookup, int wake) {
     if (wake == -1) return lookup();
-    if (IsWoken(wake)) return Result{};
-    auto pending = std::make_shared<PendingLookup<Result>>();
-    if (!pending->done) return lookup();
-    try {
-        std::thread([pending, lookup] {
-            Result found = lookup();
-            {
-                std::lock_guard lock(pending->guard);
-                pending->result = std::move(found);
-            }
-            SetEvent(pending->done);
-        }).detach();
-    } catch (const std::system_error&) {
-        return lookup();
-    }
-    // The resolver bounds the lookup; the longest deadline there is stands for none.
-    if (WaitForObject(pending->done, Deadline(0x7FFFFFFF), wake) != WaitOutcome::Ready) {
-        return Result{};
-    }
-    std::lock_guard lock(pending->guard);
-    return std::move(pending->result);
+    return ResultUnlessWoken(std::move(lookup), Deadline(kResolverBounds), wake).value_or(Result{});
 }
 
 }  // namespace

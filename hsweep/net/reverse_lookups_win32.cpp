@@ -1,26 +1,25 @@
-// Many reverse lookups at once on Windows: a bounded set of looker threads, each asking the
-// system's resolver (getnameinfo) for one address after the other, hands its answers to the
-// calling thread, which reports them. Lookers still waiting on the resolver when the caller
-// leaves (stopped, woken) finish alone; their answers go nowhere and they ask nothing more.
+// Many reverse lookups at once on Windows: a bounded set of lookers on the system's thread pool,
+// each asking the system's resolver (getnameinfo) for one address after the other, hands its
+// answers to the calling thread, which reports them. Lookers still waiting on the resolver when the
+// caller leaves (stopped, woken) finish alone; their answers go nowhere and they ask nothing more.
 #include <windows.h>
 
 #include <algorithm>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "net/handle_wait_win32.h"
 #include "net/host_info.h"
 #include "net/name_check_win32.h"
+#include "net/pool_work_win32.h"
 
 namespace hsweep::net {
 namespace {
 
 // Longest wait between two looks at stopped().
 constexpr int kStopCheckMs = 50;
-// Most looker threads of one call, however many queries may be in flight.
+// Most lookers of one call, however many queries may be in flight.
 constexpr size_t kMostLookers = 64;
 
 struct TLookups {
@@ -80,13 +79,7 @@ void ReverseLookups(const std::vector<uint32_t>& addrs, size_t in_flight,
     }
     const size_t lookers = std::min({std::max<size_t>(in_flight, 1), addrs.size(), kMostLookers});
     size_t started = 0;
-    for (; started < lookers; ++started) {
-        try {
-            std::thread(Look, lookups).detach();
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
+    while (started < lookers && RunOnSystemPool([lookups] { Look(lookups); })) ++started;
     if (started == 0) {
         OneAfterTheOther(addrs, stopped, found, wake);
         return;

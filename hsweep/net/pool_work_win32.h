@@ -1,0 +1,62 @@
+// Work that runs on its own and finishes alone, for the Windows platform files: a blocking call
+// (a name lookup, SendARP, an echo request) whose caller stopped waiting ends there by itself.
+//
+// The work goes to the system's thread pool. Short-lived threads made with std::thread and
+// detached are not used: the threads runtime reuses its thread records unsafely when several
+// threads detach at once, and a new thread then starts without its function (seen as a crash
+// at the start of an echo request's thread during a sweep).
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "net/deadline.h"
+#include "net/handle_wait_win32.h"
+
+namespace hsweep::net {
+
+// Starts work on the system's thread pool; false when the pool refused it (out of resources):
+// the caller then does the work itself.
+bool RunOnSystemPool(std::function<void()> work);
+
+// The result of a blocking call made on the system's thread pool, or nothing when the deadline
+// passed or wake was signalled first (the call then finishes alone and its result goes
+// nowhere). When the pool or the system refuses, the call is made here, and only its own
+// bounds end it.
+template <typename Result>
+std::optional<Result> ResultUnlessWoken(std::function<Result()> call, const Deadline& deadline,
+                                        int wake) {
+    if (IsWoken(wake)) return std::nullopt;
+    // Shared by the caller and the work; whoever lets go last frees it.
+    struct TPending {
+        TPending() : done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+        ~TPending() {
+            if (done) CloseHandle(done);
+        }
+        TPending(const TPending&) = delete;
+        TPending& operator=(const TPending&) = delete;
+        std::mutex guard;
+        Result result{};
+        const HANDLE done;
+    };
+    auto pending = std::make_shared<TPending>();
+    if (!pending->done) return call();
+    const bool started = RunOnSystemPool([pending, call] {
+        Result found = call();
+        {
+            std::lock_guard lock(pending->guard);
+            pending->result = std::move(found);
+        }
+        SetEvent(pending->done);
+    });
+    if (!started) return call();
+    if (WaitForObject(pending->done, deadline, wake) != WaitOutcome::Ready) return std::nullopt;
+    std::lock_guard lock(pending->guard);
+    return std::move(pending->result);
+}
+
+}  // namespace hsweep::net
