@@ -1,6 +1,6 @@
 // ICMP echo on Windows through IP Helper's echo service. The service matches replies to
-// requests itself, so every Ping sends its own request. The request is made synchronously on the
-// system's thread pool, and the caller waits for its answer together with the scan's wake-up:
+// requests itself, so every Ping sends its own request. The request is made synchronously on a
+// thread of its own, and the caller waits for its answer together with the scan's wake-up:
 // a stop ends the wait at once, and the request finishes alone, owning its buffers and a share
 // of the service's handle. (The service's own asynchronous form, an event given to IcmpSendEcho2,
 // failed with "invalid parameter" and crashed wine's IP Helper when many requests were out at
@@ -14,8 +14,8 @@
 
 #include <memory>
 
+#include "net/detached_work_win32.h"
 #include "net/icmp_echo.h"
-#include "net/pool_work_win32.h"
 #include "system_message_win32.h"
 
 namespace hsweep::net {

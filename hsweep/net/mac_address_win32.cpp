@@ -1,13 +1,13 @@
 // Hardware addresses on Windows: SendARP answers from the system's neighbour table, or asks the
 // link with an ARP request and waits for the answer. SendARP cannot be cut short, so it runs on
-// the system's thread pool and the caller goes on at once when the scan's wake-up comes, or when
-// the time-out asked for has passed (SendARP's own wait is the system's, about three seconds).
+// a thread of its own and the caller goes on at once when the scan's wake-up comes, or when the
+// time-out asked for has passed (SendARP's own wait is the system's, about three seconds).
 #include <windows.h>
 
 #include <string>
 
+#include "net/detached_work_win32.h"
 #include "net/host_info.h"
-#include "net/pool_work_win32.h"
 #include "net/send_arp_win32.h"
 
 namespace hsweep::net {

@@ -1,15 +1,15 @@
 // Forward and reverse name lookups through Windows' own resolver. A lookup cannot be cut short,
-// so, when a wake-up is given, it runs on the system's thread pool and the caller goes on at
-// once when the wake-up comes; the lookup finishes alone and its answer goes nowhere.
+// so, when a wake-up is given, it runs on a thread of its own and the caller goes on at once
+// when the wake-up comes; the lookup finishes alone and its answer goes nowhere.
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
 #include <functional>
 
+#include "net/detached_work_win32.h"
 #include "net/handle_wait_win32.h"
 #include "net/host_info.h"
 #include "net/name_check_win32.h"
-#include "net/pool_work_win32.h"
 #include "net/winsock_win32.h"
 
 namespace hsweep::net {

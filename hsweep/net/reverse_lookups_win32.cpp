@@ -1,7 +1,7 @@
-// Many reverse lookups at once on Windows: a bounded set of lookers on the system's thread pool,
-// each asking the system's resolver (getnameinfo) for one address after the other, hands its
-// answers to the calling thread, which reports them. Lookers still waiting on the resolver when the
-// caller leaves (stopped, woken) finish alone; their answers go nowhere and they ask nothing more.
+// Many reverse lookups at once on Windows: a bounded set of looker threads, each asking the
+// system's resolver (getnameinfo) for one address after the other, hands its answers to the
+// calling thread, which reports them. Lookers still waiting on the resolver when the caller
+// leaves (stopped, woken) finish alone; their answers go nowhere and they ask nothing more.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,10 +9,10 @@
 #include <memory>
 #include <mutex>
 
+#include "net/detached_work_win32.h"
 #include "net/handle_wait_win32.h"
 #include "net/host_info.h"
 #include "net/name_check_win32.h"
-#include "net/pool_work_win32.h"
 
 namespace hsweep::net {
 namespace {
@@ -79,7 +79,7 @@ void ReverseLookups(const std::vector<uint32_t>& addrs, size_t in_flight,
     }
     const size_t lookers = std::min({std::max<size_t>(in_flight, 1), addrs.size(), kMostLookers});
     size_t started = 0;
-    while (started < lookers && RunOnSystemPool([lookups] { Look(lookups); })) ++started;
+    while (started < lookers && RunDetached([lookups] { Look(lookups); })) ++started;
     if (started == 0) {
         OneAfterTheOther(addrs, stopped, found, wake);
         return;

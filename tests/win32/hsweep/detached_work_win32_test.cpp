@@ -1,4 +1,4 @@
-// Blocking calls handed to the system's thread pool by the Windows probes: each runs exactly once
+// Blocking calls handed to threads of their own by the Windows probes: each runs exactly once
 // however many callers hand work over at the same time, a blocked call holds back no other, and
 // a caller that stops waiting leaves the call to finish alone.
 #include <windows.h>
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/pool_work_win32.h"
+#include "net/detached_work_win32.h"
 #include "wakeup.h"
 
 namespace hsweep::net {
@@ -26,7 +26,7 @@ int64_t MsSince(Clock::time_point start) {
 // Four workers each hand over short calls one after the other and wait for each, as a sweep's
 // ping workers do. Detached threads crashed here now and then (a new thread started without its
 // function).
-TEST(PoolWorkWin32, CallsFromManyWorkersAtOnceEachRunExactlyOnce) {
+TEST(DetachedWorkWin32, CallsFromManyWorkersAtOnceEachRunExactlyOnce) {
     constexpr int kWorkers = 4;
     constexpr int kCalls = 500;
     std::vector<std::atomic<int>> runs(kWorkers * kCalls);
@@ -47,20 +47,19 @@ TEST(PoolWorkWin32, CallsFromManyWorkersAtOnceEachRunExactlyOnce) {
     for (const auto& count : runs) ASSERT_EQ(count, 1);
 }
 
-TEST(PoolWorkWin32, BlockedCallsHoldBackNoOther) {
+TEST(DetachedWorkWin32, BlockedCallsHoldBackNoOther) {
     constexpr int kBlocked = 100;
     const HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_NE(release, nullptr);
     std::atomic<int> waiting{0};
     std::atomic<int> finished{0};
     for (int i = 0; i < kBlocked; ++i) {
-        ASSERT_TRUE(RunOnSystemPool([&] {
+        ASSERT_TRUE(RunDetached([&] {
             ++waiting;
             WaitForSingleObject(release, 60'000);
             ++finished;
         }));
     }
-    // Bounded: the pool adds threads while all of its threads are busy.
     const auto start = Clock::now();
     while (waiting < kBlocked && MsSince(start) < 30'000) Sleep(5);
     EXPECT_EQ(waiting, kBlocked);
@@ -73,7 +72,7 @@ TEST(PoolWorkWin32, BlockedCallsHoldBackNoOther) {
     CloseHandle(release);
 }
 
-TEST(PoolWorkWin32, AStopOrTheDeadlineEndsTheWaitAndTheCallFinishesAlone) {
+TEST(DetachedWorkWin32, AStopOrTheDeadlineEndsTheWaitAndTheCallFinishesAlone) {
     const HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_NE(release, nullptr);
     std::atomic<int> finished{0};

@@ -1,10 +1,12 @@
 // Work that runs on its own and finishes alone, for the Windows platform files: a blocking call
 // (a name lookup, SendARP, an echo request) whose caller stopped waiting ends there by itself.
 //
-// The work goes to the system's thread pool. Short-lived threads made with std::thread and
-// detached are not used: the threads runtime reuses its thread records unsafely when several
-// threads detach at once, and a new thread then starts without its function (seen as a crash
-// at the start of an echo request's thread during a sweep).
+// The work runs on a thread of its own, made by the C runtime and let go at once; it ends when
+// the work does. std::thread is not used for this: its threads runtime reuses its thread records
+// unsafely when several threads detach at once, and a new thread then starts without its
+// function (seen as a crash at the start of an echo request's thread during a sweep). Nor is the
+// system's thread pool: its idle threads outlive the work, and a program ending with them left
+// crashed under the emulator that runs the 32-bit tests.
 #pragma once
 
 #include <windows.h>
@@ -19,13 +21,13 @@
 
 namespace hsweep::net {
 
-// Starts work on the system's thread pool; false when the pool refused it (out of resources):
+// Starts work on a thread of its own; false when no thread could be made (out of resources):
 // the caller then does the work itself.
-bool RunOnSystemPool(std::function<void()> work);
+bool RunDetached(std::function<void()> work);
 
-// The result of a blocking call made on the system's thread pool, or nothing when the deadline
+// The result of a blocking call made on a thread of its own, or nothing when the deadline
 // passed or wake was signalled first (the call then finishes alone and its result goes
-// nowhere). When the pool or the system refuses, the call is made here, and only its own
+// nowhere). When the system refuses a thread, the call is made here, and only its own
 // bounds end it.
 template <typename Result>
 std::optional<Result> ResultUnlessWoken(std::function<Result()> call, const Deadline& deadline,
@@ -45,7 +47,7 @@ std::optional<Result> ResultUnlessWoken(std::function<Result()> call, const Dead
     };
     auto pending = std::make_shared<TPending>();
     if (!pending->done) return call();
-    const bool started = RunOnSystemPool([pending, call] {
+    const bool started = RunDetached([pending, call] {
         Result found = call();
         {
             std::lock_guard lock(pending->guard);
