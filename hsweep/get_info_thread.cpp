@@ -123,9 +123,12 @@ bool TGetInfoThread::LookUpTogether(int step) {
             run_->Progress += macStep;
         }
     };
+    // One host's name and MAC address are asked one after the other by a single copy: a host
+    // that has just answered is in the neighbour table already, and a thread of its own would
+    // cost more than the wait it saves.
     const size_t macLookers =
         std::min<size_t>(static_cast<size_t>(workers_), std::max<size_t>(hosts.size(), 1));
-    RunTogether(macLookers + 1, look);
+    RunTogether(hosts.size() <= 1 ? 1 : macLookers + 1, look);
     return Stopped();
 }
 

@@ -1,6 +1,9 @@
 // Small tools for bench/sweep/run, one per subcommand:
-//   measure OUT CMD...        runs CMD with its output in OUT; prints "wall_ms cpu_ms maxrss_kb
-//                             status" (CPU is user + system time, maxrss its peak memory)
+//   measure [--fine] OUT SECONDS CMD...
+//                             runs CMD with its output in OUT, killed after SECONDS; prints
+//                             "wall_ms cpu_ms maxrss_kb status" (CPU is user + system time,
+//                             maxrss its peak memory); --fine gives the times to 0.01 ms. CMD
+//                             is the only process measured: no wrapper's start-up is counted.
 //   listen PORT...            listens on 127.0.0.1 at each port until killed
 //   resolver ADDR DELAY_MS    a name server on ADDR:53 (UDP) that answers every reverse
 //                             lookup with a name after DELAY_MS, anything else "no such
@@ -12,6 +15,7 @@
 #include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -38,31 +42,58 @@ size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+// The command being measured, for the alarm that ends it.
+volatile sig_atomic_t measuredChild = 0;
+volatile sig_atomic_t measuredTimedOut = 0;
+
+void KillMeasuredChild(int) {
+    measuredTimedOut = 1;
+    if (measuredChild > 0) kill(measuredChild, SIGKILL);
+}
 
 int Measure(int argc, char** argv) {
-    if (argc < 4) return 2;
+    int at = 2;
+    const bool fine = at < argc && std::strcmp(argv[at], "--fine") == 0;
+    if (fine) ++at;
+    if (argc < at + 3) return 2;
+    const char* outPath = argv[at];
+    const unsigned seconds = static_cast<unsigned>(std::atoi(argv[at + 1]));
+    char** command = argv + at + 2;
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        const int out = open(argv[2], O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out >= 0) dup2(out, STDOUT_FILENO);
         const int null = open("/dev/null", O_RDWR);
         if (null >= 0) {
             dup2(null, STDERR_FILENO);
             dup2(null, STDIN_FILENO);
         }
-        execvp(argv[3], argv + 3);
+        execvp(command[0], command);
         _exit(127);
     }
+    if (child < 0) return 1;
+    measuredChild = child;
+    struct sigaction onAlarm {};
+    onAlarm.sa_handler = KillMeasuredChild;
+    sigaction(SIGALRM, &onAlarm, nullptr);
+    alarm(seconds > 0 ? seconds : 1);
     int status = 0;
     rusage usage{};
     while (wait4(child, &status, 0, &usage) < 0) {
     }
-    const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    const long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
-                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-    std::printf("%lld %ld %ld %d\n", static_cast<long long>(wall.count()), cpu, usage.ru_maxrss,
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    alarm(0);
+    const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    // A command killed by the time limit reports 124, as timeout(1) would.
+    const int exitStatus = measuredTimedOut ? 124 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (fine) {
+        std::printf("%.2f %.2f %ld %d\n", wallMs, cpuMs, usage.ru_maxrss, exitStatus);
+    } else {
+        std::printf("%lld %ld %ld %d\n", static_cast<long long>(wallMs), static_cast<long>(cpuMs),
+                    usage.ru_maxrss, exitStatus);
+    }
     return 0;
 }
 
@@ -216,8 +247,8 @@ int main(int argc, char** argv) {
     if (what == "resolver") return Resolver(argc, argv);
     if (what == "rows") return Rows(argc, argv);
     std::fputs(
-        "usage: hsweep-bench-tools measure OUT CMD... | listen PORT... | resolver ADDR "
-        "DELAY_MS | rows N\n",
+        "usage: hsweep-bench-tools measure [--fine] OUT SECONDS CMD... | listen PORT... | "
+        "resolver ADDR DELAY_MS | rows N\n",
         stderr);
     return 2;
 }

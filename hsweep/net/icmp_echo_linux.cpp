@@ -2,17 +2,18 @@
 // IPPROTO_ICMP) when net.ipv4.ping_group_range admits the caller, else a raw ICMP socket.
 //
 // The callers of Ping register their request (sequence number, address) in a table, send it
-// and wait on a condition variable of their own; one receiving thread reads every reply that
-// reaches the socket and wakes the caller whose request it answers. A socket per worker would
+// and wait on a condition variable of their own. One of them at a time reads the socket for all:
+// it takes every reply that arrives, wakes the caller whose request it answers, and when its
+// own wait ends hands the reading on to another caller still waiting. A socket per worker would
 // give each worker a queue that fills while the worker is elsewhere; here the one queue is
-// drained as fast as replies arrive.
+// drained as fast as replies arrive, and no thread of its own is needed (a sweep of a single
+// address runs on one thread).
 #include <arpa/inet.h>
 #include <linux/filter.h>
 #include <linux/icmp.h>
 #include <netinet/in.h>
 #include <netinet/ip.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,8 +26,6 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 #include "net/icmp_echo.h"
@@ -82,25 +81,19 @@ uint16_t NextIdentifier() {
 
 class SocketIcmpEcho final : public IcmpEcho {
   public:
-    SocketIcmpEcho(int fd, bool raw, uint16_t identifier, int quit)
-        : fd_(fd), raw_(raw), identifier_(identifier), quit_(quit) {}
+    SocketIcmpEcho(int fd, bool raw, uint16_t identifier)
+        : fd_(fd), raw_(raw), identifier_(identifier) {}
 
-    ~SocketIcmpEcho() override {
-        if (receiver_.joinable()) {
-            const uint64_t one = 1;
-            [[maybe_unused]] const auto written = write(quit_, &one, sizeof one);
-            receiver_.join();
-        }
-        close(quit_);
-        close(fd_);
-    }
+    ~SocketIcmpEcho() override { close(fd_); }
 
     bool IsRaw() const override { return raw_; }
-    void WakeOn(int descriptor) override { wake_ = descriptor; }
+    void WakeOn(int descriptor) override {
+        std::lock_guard lock(mutex_);
+        wake_ = descriptor;
+    }
 
     bool Ping(uint32_t addr_host_order, int timeout_ms) override {
         const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
-        if (!StartReceiver()) return false;
         TWaiter waiter;
         waiter.Address = addr_host_order;
         uint16_t sequence;
@@ -110,15 +103,24 @@ class SocketIcmpEcho final : public IcmpEcho {
             sequence = FreeSequenceLocked();
             waiting_.emplace(sequence, &waiter);
         }
-        bool answered = false;
-        if (Send(addr_host_order, sequence)) {
-            std::unique_lock lock(mutex_);
-            waiter.Done.wait_until(lock, deadline, [&] { return waiter.Answered || stopped_; });
-            answered = waiter.Answered;
+        const bool sent = Send(addr_host_order, sequence);
+        std::unique_lock lock(mutex_);
+        while (sent && !waiter.Answered && !stopped_ && Clock::now() < deadline) {
+            if (!reading_) {
+                reading_ = true;
+                waiter.Reads = true;
+            }
+            if (waiter.Reads) {
+                lock.unlock();
+                ReadReplies(waiter, deadline);
+                lock.lock();
+            } else {
+                waiter.Done.wait_until(lock, deadline);
+            }
         }
-        std::lock_guard lock(mutex_);
+        if (waiter.Reads) PassReadingOnLocked(waiter);
         waiting_.erase(sequence);
-        return answered;
+        return waiter.Answered;
     }
 
   private:
@@ -127,25 +129,29 @@ class SocketIcmpEcho final : public IcmpEcho {
     struct TWaiter {
         uint32_t Address = 0;
         bool Answered = false;
+        bool Reads = false;  // this caller reads the socket for all
         std::condition_variable Done;
     };
-
-    bool StartReceiver() {
-        std::call_once(started_, [this] {
-            try {
-                receiver_ = std::thread([this] { Receive(); });
-            } catch (const std::system_error&) {
-                // Without the receiving thread no reply can be seen: every Ping fails.
-            }
-        });
-        return receiver_.joinable();
-    }
 
     // A sequence number no request in flight carries (at most a thousand are).
     uint16_t FreeSequenceLocked() {
         while (waiting_.count(++sequence_) != 0) {
         }
         return sequence_;
+    }
+
+    // The reading goes to a caller still waiting for its answer (none can come while nobody
+    // reads), or to the next caller that comes.
+    void PassReadingOnLocked(TWaiter& self) {
+        self.Reads = false;
+        for (auto& [sequence, waiter] : waiting_) {
+            if (waiter != &self && !waiter->Answered) {
+                waiter->Reads = true;
+                waiter->Done.notify_one();
+                return;
+            }
+        }
+        reading_ = false;
     }
 
     bool Send(uint32_t addr, uint16_t sequence) const {
@@ -173,22 +179,35 @@ class SocketIcmpEcho final : public IcmpEcho {
         return sent == static_cast<ssize_t>(kRequestBytes);
     }
 
-    // The receiving thread: reads replies until the instance goes; a stop wakes every waiter.
-    void Receive() {
+    // The reading caller: takes replies for all until its own answer comes, its time-out
+    // passes, or the scan's wake-up says stop (which ends every wait).
+    void ReadReplies(const TWaiter& self, Clock::time_point deadline) {
+        int wake;
+        {
+            std::lock_guard lock(mutex_);
+            wake = wake_;
+        }
         uint8_t reply[kReplyBufferBytes];
         for (;;) {
-            pollfd watch[3] = {{fd_, POLLIN, 0}, {quit_, POLLIN, 0}, {-1, POLLIN, 0}};
-            {
-                std::lock_guard lock(mutex_);
-                if (!stopped_) watch[2].fd = wake_;
-            }
-            if (poll(watch, 3, -1) < 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
+            if (left.count() <= 0) return;
+            const timespec wait{static_cast<time_t>(left.count() / 1'000'000'000),
+                                static_cast<long>(left.count() % 1'000'000'000)};
+            pollfd watch[2] = {{fd_, POLLIN, 0}, {wake, POLLIN, 0}};
+            if (ppoll(watch, 2, &wait, nullptr) < 0) {
                 if (errno == EINTR) continue;
                 return;
             }
-            if (watch[1].revents != 0) return;
-            if (watch[2].revents != 0) Stop();
-            if (watch[0].revents != 0) DrainReplies(reply);
+            if (watch[1].revents != 0) {
+                Stop();
+                return;
+            }
+            if (watch[0].revents != 0) {
+                DrainReplies(reply);
+                std::lock_guard lock(mutex_);
+                if (self.Answered) return;
+            }
         }
     }
 
@@ -244,20 +263,18 @@ class SocketIcmpEcho final : public IcmpEcho {
     const int fd_;
     const bool raw_;
     const uint16_t identifier_;
-    const int quit_;  // eventfd: the instance goes
-    int wake_ = -1;
-    std::once_flag started_;
-    std::thread receiver_;
     std::mutex mutex_;
+    int wake_ = -1;
     std::unordered_map<uint16_t, TWaiter*> waiting_;  // requests in flight, by sequence
     uint16_t sequence_ = 0;
+    bool reading_ = false;  // a caller reads the socket, or has been told to
     bool stopped_ = false;
 };
 
 bool SetUpSocket(int fd) {
     const int ttl = IcmpEcho::kTimeToLive;
     if (setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl) != 0) return false;
-    // A smaller queue than asked for still works: the receiving thread drains it.
+    // A smaller queue than asked for still works: the reading caller drains it.
     const int room = kReceiveBufferBytes;
     if (setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room) != 0) {
         setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
@@ -273,16 +290,8 @@ std::string OpenError(int ping_errno, int raw_errno) {
     return text;
 }
 
-std::unique_ptr<IcmpEcho> Make(int fd, bool raw, uint16_t identifier, std::string* error) {
-    const int quit = eventfd(0, EFD_CLOEXEC);
-    if (quit < 0) {
-        const int quit_errno = errno;
-        close(fd);
-        if (error)
-            *error = std::string("cannot set up the ICMP echo: ") + std::strerror(quit_errno);
-        return nullptr;
-    }
-    return std::make_unique<SocketIcmpEcho>(fd, raw, identifier, quit);
+std::unique_ptr<IcmpEcho> Make(int fd, bool raw, uint16_t identifier) {
+    return std::make_unique<SocketIcmpEcho>(fd, raw, identifier);
 }
 
 }  // namespace
@@ -290,7 +299,7 @@ std::unique_ptr<IcmpEcho> Make(int fd, bool raw, uint16_t identifier, std::strin
 std::unique_ptr<IcmpEcho> IcmpEcho::Open(std::string* error) {
     int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
     if (fd >= 0) {
-        if (SetUpSocket(fd)) return Make(fd, false, 0, error);
+        if (SetUpSocket(fd)) return Make(fd, false, 0);
         close(fd);
     }
     const int ping_errno = errno;
@@ -298,7 +307,7 @@ std::unique_ptr<IcmpEcho> IcmpEcho::Open(std::string* error) {
     if (fd >= 0) {
         const uint16_t identifier = NextIdentifier();
         if (SetUpSocket(fd) && InstallRawFilters(fd, identifier)) {
-            return Make(fd, true, identifier, error);
+            return Make(fd, true, identifier);
         }
         const int setup_errno = errno;
         close(fd);
