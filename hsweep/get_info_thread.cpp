@@ -126,8 +126,7 @@ bool TGetInfoThread::LookUpTogether(int step) {
     // One host's name and MAC address are asked one after the other by a single copy: a host
     // that has just answered is in the neighbour table already, and a thread of its own would
     // cost more than the wait it saves.
-    const size_t macLookers =
-        std::min<size_t>(static_cast<size_t>(workers_), std::max<size_t>(hosts.size(), 1));
+    const size_t macLookers = std::min<size_t>(static_cast<size_t>(workers_), hosts.size());
     RunTogether(hosts.size() <= 1 ? 1 : macLookers + 1, look);
     return Stopped();
 }

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "net/deadline.h"
@@ -33,7 +32,8 @@ template <typename Result>
 std::optional<Result> ResultUnlessWoken(std::function<Result()> call, const Deadline& deadline,
                                         int wake) {
     if (IsWoken(wake)) return std::nullopt;
-    // Shared by the caller and the work; whoever lets go last frees it.
+    // Shared by the caller and the work; whoever lets go last frees it. The result is read only
+    // after the event says it is written, and never by a caller that stopped waiting.
     struct TPending {
         TPending() : done(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
         ~TPending() {
@@ -41,23 +41,17 @@ std::optional<Result> ResultUnlessWoken(std::function<Result()> call, const Dead
         }
         TPending(const TPending&) = delete;
         TPending& operator=(const TPending&) = delete;
-        std::mutex guard;
         Result result{};
         const HANDLE done;
     };
     auto pending = std::make_shared<TPending>();
     if (!pending->done) return call();
     const bool started = RunDetached([pending, call] {
-        Result found = call();
-        {
-            std::lock_guard lock(pending->guard);
-            pending->result = std::move(found);
-        }
+        pending->result = call();
         SetEvent(pending->done);
     });
     if (!started) return call();
     if (WaitForObject(pending->done, deadline, wake) != WaitOutcome::Ready) return std::nullopt;
-    std::lock_guard lock(pending->guard);
     return std::move(pending->result);
 }
 
